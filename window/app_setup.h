@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// Makes the toolkit speak Russian and find a face for the form's fonts.
+void PrepareApplication(QApplication& app);

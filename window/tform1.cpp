@@ -1,0 +1,93 @@
+#include "tform1.h"
+
+#include "answer_check.h"
+#include "exercise.h"
+#include "ui_tform1.h"
+
+#include <QWindow>
+
+namespace {
+
+void SetAutoSizedText(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+} // namespace
+
+TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), state_(state), random_(random)
+{
+    ui->setupUi(this);
+    // Labels fit their text, as they do in the form designer's toolkit.
+    for (QLabel* label : ui->Panel1->findChildren<QLabel*>())
+        label->adjustSize();
+    outerSize_ = size();
+    move(property("designedPosition").toPoint());
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    const trainer::EquationTexts texts = trainer::StartRun(state_, random_);
+    ShowEquations(texts.Equation1Text, texts.Equation2Text);
+}
+
+void TForm1::Button1Click()
+{
+    const trainer::CheckResult result = trainer::CheckAnswer(
+        state_, ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString());
+    if (result.Outcome == trainer::CheckOutcome::Ignored)
+        return;
+    ui->Memo1->setPlainText(QString::fromStdString(result.FeedbackText));
+    SetAutoSizedText(ui->Label3, result.ScoreText);
+    ui->Button1->setEnabled(false);
+    ui->Button2->setEnabled(true);
+}
+
+void TForm1::Button2Click()
+{
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    const trainer::EquationTexts texts = trainer::NewExercise(state_, random_);
+    ShowEquations(texts.Equation1Text, texts.Equation2Text);
+    ui->Button2->setEnabled(false);
+    ui->Button1->setEnabled(true);
+}
+
+void TForm1::ShowEquations(const std::string& equation1, const std::string& equation2)
+{
+    SetAutoSizedText(ui->Label1, equation1);
+    SetAutoSizedText(ui->Label5, equation2);
+}
+
+// The designed size is the outer size, frame included; the window system
+// tells the frame only once the window is on screen.
+void TForm1::FitOuterSize()
+{
+    if (outerSizeFitted_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(outerSize_.shrunkBy(frame));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FitOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitOuterSize();
+}

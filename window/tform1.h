@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+namespace trainer {
+class RandomSource;
+struct TrainerState;
+} // namespace trainer
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window: the trainer panel and its handlers.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm1(trainer::TrainerState& state, trainer::RandomSource& random, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+    void ShowEquations(const std::string& equation1, const std::string& equation2);
+    void FitOuterSize();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    trainer::TrainerState& state_;
+    trainer::RandomSource& random_;
+    QSize outerSize_;
+    bool outerSizeFitted_ = false;
+};
