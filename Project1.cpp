@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "platform_shell.h"
 #include "random_source.h"
 #include "tform1.h"
 #include "trainer_state.h"
@@ -12,7 +13,8 @@ int main(int argc, char* argv[])
 
     trainer::TrainerState state;
     trainer::ClockSeededRandom random;
-    TForm1 Form1(state, random);
+    PlatformShell shell;
+    TForm1 Form1(state, random, shell);
     Form1.show();
     return app.exec();
 }

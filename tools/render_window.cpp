@@ -3,6 +3,7 @@
 // Each further argument is the object name of a menu item to click first.
 #include "app_setup.h"
 #include "random_source.h"
+#include "shell.h"
 #include "tform1.h"
 #include "trainer_state.h"
 
@@ -12,6 +13,15 @@
 #include <QTest>
 
 #include <cstdio>
+
+namespace {
+
+// A picture of the window opens no website.
+struct NoShell final : shell::Shell {
+    void Execute(const shell::Request&) override {}
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +35,8 @@ int main(int argc, char* argv[])
 
     trainer::TrainerState state;
     trainer::ClockSeededRandom random;
-    TForm1 form(state, random);
+    NoShell shell;
+    TForm1 form(state, random, shell);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

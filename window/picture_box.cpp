@@ -1,5 +1,8 @@
 #include "picture_box.h"
 
+#include "jpeg_decoder.h"
+
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -43,6 +46,23 @@ void PictureBox::setWhiteIsTransparent(bool on)
     whiteIsTransparent_ = on;
     if (on && !source_.isNull())
         setPicture(source_);
+}
+
+void PictureBox::setJpegSource(const QString& path)
+{
+    jpegSource_ = path;
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void PictureBox::showEvent(QShowEvent*)
+{
+    if (jpegSource_.isEmpty())
+        return;
+    QFile file(jpegSource_);
+    jpegSource_.clear();
+    if (file.open(QIODevice::ReadOnly))
+        setPicture(DecodeJpeg(file.readAll(), (QSizeF(size()) * devicePixelRatioF()).toSize()));
 }
 
 QRect PictureBox::pictureRect() const

@@ -10,6 +10,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
     Q_PROPERTY(bool whiteIsTransparent READ whiteIsTransparent WRITE setWhiteIsTransparent)
+    Q_PROPERTY(QString jpegSource READ jpegSource WRITE setJpegSource)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -21,14 +22,21 @@ public:
     bool whiteIsTransparent() const { return whiteIsTransparent_; }
     void setWhiteIsTransparent(bool on);
 
+    // A JPEG file or resource, decoded the first time the box is shown, at
+    // just the resolution the box needs on its screen.
+    QString jpegSource() const { return jpegSource_; }
+    void setJpegSource(const QString& path);
+
     // The rectangle the picture covers, in the box's own coordinates.
     QRect pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QImage source_;
     QImage scaled_; // source_ fitted to the box at the last painted density
     bool whiteIsTransparent_ = false;
+    QString jpegSource_; // cleared once decoded
 };

@@ -2,6 +2,8 @@
 
 #include "answer_check.h"
 #include "exercise.h"
+#include "site_actions.h"
+#include "site_settings.h"
 #include "ui_tform1.h"
 
 #include <QWindow>
@@ -16,18 +18,25 @@ void SetAutoSizedText(QLabel* label, const std::string& text)
 
 } // namespace
 
-TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), state_(state), random_(random)
+TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, shell::Shell& shell,
+               QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), state_(state), random_(random), shell_(shell)
 {
     ui->setupUi(this);
     // Labels fit their text, as they do in the form designer's toolkit.
-    for (QLabel* label : ui->Panel1->findChildren<QLabel*>())
+    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         label->adjustSize();
     outerSize_ = size();
     move(property("designedPosition").toPoint());
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
     FormCreate();
 }
 
@@ -59,6 +68,49 @@ void TForm1::Button2Click()
     ShowEquations(texts.Equation1Text, texts.Equation2Text);
     ui->Button2->setEnabled(false);
     ui->Button1->setEnabled(true);
+}
+
+void TForm1::Button3Click()
+{
+    OpenSiteTwice();
+}
+
+void TForm1::Button10Click()
+{
+    OpenSiteTwice();
+}
+
+void TForm1::N1Click()
+{
+    ui->Panel4->hide();
+    ui->Panel1->show();
+}
+
+void TForm1::N2Click()
+{
+    ui->Panel1->hide();
+    ui->Panel4->show();
+}
+
+void TForm1::N3Click()
+{
+    close();
+}
+
+void TForm1::N4Click()
+{
+    OpenSiteExplorer(shell_, Handle(), settings::SiteAddress);
+}
+
+void TForm1::OpenSiteTwice()
+{
+    OpenSiteDefault(shell_, Handle(), settings::SiteAddress);
+    OpenSiteExplorer(shell_, Handle(), settings::SiteAddress);
+}
+
+std::uintptr_t TForm1::Handle()
+{
+    return static_cast<std::uintptr_t>(winId());
 }
 
 void TForm1::ShowEquations(const std::string& equation1, const std::string& equation2)

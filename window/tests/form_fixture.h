@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripted_random.h"
+#include "shell.h"
 #include "tform1.h"
 #include "trainer_state.h"
 
@@ -9,11 +10,17 @@
 
 #include <memory>
 
+// Stands in for the platform's shell and keeps every request made of it.
+struct RecordingShell final : shell::Shell {
+    void Execute(const shell::Request& request) override { requests.push_back(request); }
+    std::vector<shell::Request> requests;
+};
+
 // One live window over a scripted run, shown on the test platform.
 struct FormFixture {
     explicit FormFixture(std::vector<int> draws) : random(std::move(draws))
     {
-        form = std::make_unique<TForm1>(state, random);
+        form = std::make_unique<TForm1>(state, random, shell);
         form->show();
         QApplication::setActiveWindow(form.get());
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -35,6 +42,7 @@ struct FormFixture {
 
     trainer::TrainerState state;
     trainer::testing::ScriptedRandom random;
+    RecordingShell shell;
     std::unique_ptr<TForm1> form;
 };
 

@@ -1,0 +1,127 @@
+#include "jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// Larger pictures than any camera makes are refused before memory is spent on them.
+constexpr unsigned long long MaxPixels = 200'000'000;
+constexpr long MaxDecoderMemory = 512L << 20;
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf failed;
+};
+
+// libjpeg's own handler ends the process; this one returns to the decoder.
+[[noreturn]] void Fail(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->failed, 1);
+}
+
+void OnMessage(j_common_ptr info, int level)
+{
+    // A photo cut short would show grey below the cut: treat it as broken.
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        Fail(info);
+}
+
+void ChooseScale(jpeg_decompress_struct& info, QSize cover)
+{
+    info.scale_num = 8;
+    info.scale_denom = 8;
+    if (cover.isEmpty())
+        return;
+    const QSize fitted = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))
+                             .scaled(cover, Qt::KeepAspectRatio);
+    for (unsigned int eighths = 1; eighths < 8; ++eighths) {
+        info.scale_num = eighths;
+        jpeg_calc_output_dimensions(&info);
+        if (static_cast<int>(info.output_width) >= fitted.width()
+            && static_cast<int>(info.output_height) >= fitted.height())
+            return;
+    }
+    info.scale_num = 8;
+}
+
+J_COLOR_SPACE OutputSpace(J_COLOR_SPACE stored)
+{
+    switch (stored) {
+    case JCS_GRAYSCALE:
+        return JCS_GRAYSCALE;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        return JCS_CMYK;
+    default:
+        return JCS_RGB;
+    }
+}
+
+// Adobe's writers store CMYK inverted; plain CMYK is ink amounts.
+void CmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        for (int c = 0; c < 3; ++c) {
+            const int ink = inverted ? cmyk[c] : 255 - cmyk[c];
+            rgb[c] = static_cast<uchar>(ink * k / 255);
+        }
+    }
+}
+
+} // namespace
+
+QImage DecodeJpeg(QByteArrayView data, QSize cover)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = Fail;
+    errors.base.emit_message = OnMessage;
+    QImage image;
+
+    // Nothing with a destructor may be created below this point, since a
+    // failure jumps back here over it.
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = MaxDecoderMemory;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels)
+        ERREXIT(&info, JERR_IMAGE_TOO_BIG);
+
+    info.out_color_space = OutputSpace(info.jpeg_color_space);
+    ChooseScale(info, cover);
+    jpeg_start_decompress(&info);
+
+    const bool grey = info.out_color_space == JCS_GRAYSCALE;
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (image.isNull())
+        ERREXIT(&info, JERR_OUT_OF_MEMORY);
+    JSAMPARRAY cmykRow = nullptr;
+    if (info.out_color_space == JCS_CMYK)
+        cmykRow = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                            info.output_width * 4, 1);
+    while (info.output_scanline < info.output_height) {
+        uchar* line = image.scanLine(static_cast<int>(info.output_scanline));
+        if (cmykRow) {
+            jpeg_read_scanlines(&info, cmykRow, 1);
+            CmykToRgb(cmykRow[0], line, info.output_width, info.saw_Adobe_marker);
+        } else {
+            JSAMPROW row = line;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+// Decodes a JPEG with libjpeg at the smallest DCT scale whose picture still
+// covers `cover` once fitted into it proportionally; an empty cover asks for
+// the full size. Baseline or progressive, grey, colour or CMYK.
+// Returns a null image for anything that cannot be read whole.
+QImage DecodeJpeg(QByteArrayView data, QSize cover = {});
