@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Drives the built program in a real X server with real X input:
+#   window_e2e.sh PROJECT1 RENDER_WINDOW OUT_DIR
+# The window must appear with its caption; Tab from the x field must reach
+# "Проверить" (a Space there checks the answer, so the score changes); typed
+# answers checked with a click change the score again; "Выход" must end the
+# program with status 0. A screenshot is left in OUT_DIR.
+set -euo pipefail
+program=$1 where_tool=$2 out=$3
+mkdir -p "$out"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own, on the first free number.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 -u "$displayfd" number || fail "Xvfb did not start"
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+
+# Where the controls are, asked of the same form on the same display.
+declare -A x y
+while read -r name cx cy; do x[$name]=$cx; y[$name]=$cy; done \
+    < <("$where_tool" --where Edit1 Edit2 Button1 Button2 Label3 N3 2>/dev/null)
+[ -n "${x[N3]:-}" ] || fail "could not learn where the controls are"
+
+"$program" >"$out/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Зарнивок$' | head -n 1) \
+    || fail "no window named Зарнивок appeared"
+echo "window $window: $(xdotool getwindowname "$window")"
+
+click() { xdotool mousemove --window "$window" "${x[$1]}" "${y[$1]}" click 1; }
+score() { import -window "$window" -crop "200x44+$((x[Label3] - 12))+$((y[Label3] - 22))" rgb:- | sha1sum; }
+wait_for_new_score() { # the score before
+    for _ in $(seq 50); do
+        [ "$(score)" != "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+before=$(score)
+click Edit1
+xdotool type --delay 50 "7"
+xdotool key Tab space
+wait_for_new_score "$before" || fail "Tab from the x field did not reach «Проверить»"
+
+after_first=$(score)
+click Button2
+click Edit1
+xdotool type --delay 50 "1"
+click Edit2
+xdotool type --delay 50 "1"
+click Button1
+wait_for_new_score "$after_first" || fail "checking typed answers did not change the score"
+import -window "$window" "$out/window.png"
+
+click N3
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "«Выход» did not end the program"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "passed: window, Tab order, check, exit; screenshot in $out/window.png"
