@@ -5,6 +5,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(JpegKind)
+Q_DECLARE_METATYPE(Scans)
 
 class JpegDecoderTest : public QObject {
     Q_OBJECT
@@ -47,30 +48,31 @@ QColor Grey(QColor c)
 void JpegDecoderTest::decodes_data()
 {
     QTest::addColumn<JpegKind>("kind");
-    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<Scans>("scans");
     QTest::addColumn<QSize>("cover");
     QTest::addColumn<QSize>("decoded");
 
     const QSize full;
-    QTest::newRow("colour full size") << JpegKind::Colour << false << full << Fixture;
-    QTest::newRow("colour progressive eighth") << JpegKind::Colour << true << QSize(50, 75) << QSize(50, 75);
-    QTest::newRow("colour just over an eighth") << JpegKind::Colour << false << QSize(60, 80) << QSize(100, 150);
-    QTest::newRow("grey three eighths") << JpegKind::Grey << false << QSize(137, 185) << QSize(150, 225);
-    QTest::newRow("grey progressive full") << JpegKind::Grey << true << full << Fixture;
-    QTest::newRow("cmyk full size") << JpegKind::AdobeCmyk << false << full << Fixture;
-    QTest::newRow("cmyk progressive eighth") << JpegKind::AdobeCmyk << true << QSize(50, 75) << QSize(50, 75);
-    QTest::newRow("box larger than the picture") << JpegKind::Colour << false << QSize(1000, 1000) << Fixture;
-    QTest::newRow("wide box, tall picture") << JpegKind::Colour << false << QSize(500, 150) << QSize(100, 150);
+    const auto B = Scans::Baseline, P = Scans::Progressive;
+    QTest::newRow("colour full size") << JpegKind::Colour << B << full << Fixture;
+    QTest::newRow("colour progressive eighth") << JpegKind::Colour << P << QSize(50, 75) << QSize(50, 75);
+    QTest::newRow("colour just over an eighth") << JpegKind::Colour << B << QSize(60, 80) << QSize(100, 150);
+    QTest::newRow("grey three eighths") << JpegKind::Grey << B << QSize(137, 185) << QSize(150, 225);
+    QTest::newRow("grey progressive full") << JpegKind::Grey << P << full << Fixture;
+    QTest::newRow("cmyk full size") << JpegKind::AdobeCmyk << B << full << Fixture;
+    QTest::newRow("cmyk progressive eighth") << JpegKind::AdobeCmyk << P << QSize(50, 75) << QSize(50, 75);
+    QTest::newRow("box larger than the picture") << JpegKind::Colour << B << QSize(1000, 1000) << Fixture;
+    QTest::newRow("wide box, tall picture") << JpegKind::Colour << B << QSize(500, 150) << QSize(100, 150);
 }
 
 void JpegDecoderTest::decodes()
 {
     QFETCH(JpegKind, kind);
-    QFETCH(bool, progressive);
+    QFETCH(Scans, scans);
     QFETCH(QSize, cover);
     QFETCH(QSize, decoded);
 
-    const QImage image = DecodeJpeg(MakeJpeg(Fixture, kind, progressive, Red, Blue), cover);
+    const QImage image = DecodeJpeg(MakeJpeg(TwoHalves(Fixture, Red, Blue), kind, scans), cover);
     QCOMPARE(image.size(), decoded);
     const bool grey = kind == JpegKind::Grey;
     QCOMPARE(image.isGrayscale(), grey);
@@ -111,8 +113,8 @@ void JpegDecoderTest::brokenFilesGiveNoPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray baseline = MakeJpeg(Fixture, JpegKind::Colour, false, Red, Blue);
-    const QByteArray progressive = MakeJpeg(Fixture, JpegKind::Colour, true, Red, Blue);
+    const QByteArray baseline = MakeJpeg(TwoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Baseline);
+    const QByteArray progressive = MakeJpeg(TwoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Progressive);
     QByteArray huge = baseline;
     const qsizetype frame = huge.indexOf("\xFF\xC0");
     QVERIFY(frame > 0);

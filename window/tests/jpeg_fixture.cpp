@@ -28,7 +28,17 @@ std::vector<JSAMPLE> Samples(QColor c, JpegKind kind)
 
 } // namespace
 
-QByteArray MakeJpeg(QSize size, JpegKind kind, bool progressive, QColor left, QColor right)
+QImage TwoHalves(QSize size, QColor left, QColor right)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(right);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x)
+            picture.setPixelColor(x, y, left);
+    return picture;
+}
+
+QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -38,24 +48,22 @@ QByteArray MakeJpeg(QSize size, JpegKind kind, bool progressive, QColor left, QC
     unsigned long length = 0;
     jpeg_mem_dest(&info, &buffer, &length);
 
-    const std::vector<JSAMPLE> leftSamples = Samples(left, kind);
-    const std::vector<JSAMPLE> rightSamples = Samples(right, kind);
-    info.image_width = static_cast<JDIMENSION>(size.width());
-    info.image_height = static_cast<JDIMENSION>(size.height());
-    info.input_components = static_cast<int>(leftSamples.size());
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = static_cast<int>(Samples(Qt::black, kind).size());
     info.in_color_space = kind == JpegKind::Grey ? JCS_GRAYSCALE : kind == JpegKind::AdobeCmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 92, TRUE);
-    if (progressive)
+    if (scans == Scans::Progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
 
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < size.width(); ++x) {
-        const auto& pixel = x < size.width() / 2 ? leftSamples : rightSamples;
-        row.insert(row.end(), pixel.begin(), pixel.end());
-    }
     while (info.next_scanline < info.image_height) {
+        std::vector<JSAMPLE> row;
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto pixel = Samples(picture.pixelColor(x, static_cast<int>(info.next_scanline)), kind);
+            row.insert(row.end(), pixel.begin(), pixel.end());
+        }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -65,3 +73,4 @@ QByteArray MakeJpeg(QSize size, JpegKind kind, bool progressive, QColor left, QC
     std::free(buffer);
     return file;
 }
+

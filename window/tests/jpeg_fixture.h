@@ -2,11 +2,18 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QSize>
 
 // Small JPEG files made on the spot with libjpeg's encoder, so the decoder is
 // tried on every kind a camera or an editor writes.
 enum class JpegKind { Colour, Grey, AdobeCmyk };
 
+enum class Scans { Baseline, Progressive };
+
+// `picture` written as a JPEG file of the given kind.
+QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans);
+
 // A picture whose left half is `left` and right half is `right`.
-QByteArray MakeJpeg(QSize size, JpegKind kind, bool progressive, QColor left, QColor right);
+QImage TwoHalves(QSize size, QColor left, QColor right);
+

@@ -1,0 +1,15 @@
+#pragma once
+
+// The floor: the program's window with its menu, panels, controls and static
+// texts, and nothing of the program behind them. The cost of the toolkit itself.
+#include "app_setup.h"
+#include "ui_floor_form.h"
+
+#include <QMainWindow>
+
+inline void ShowFloor(QMainWindow& window, Ui::TForm1& ui)
+{
+    ui.setupUi(&window);
+    window.move(window.property("designedPosition").toPoint());
+    window.show();
+}

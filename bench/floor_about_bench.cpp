@@ -1,0 +1,31 @@
+// Run under callgrind with --collect-atstart=no: counts the floor's first
+// switch to the about panel, the toolkit's share of the program's.
+#include "floor.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <valgrind/callgrind.h>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    QMainWindow window;
+    Ui::TForm1 ui;
+    ShowFloor(window, ui);
+    QObject::connect(ui.N2, &QAction::triggered, [&ui] {
+        ui.Panel1->hide();
+        ui.Panel4->show();
+    });
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const QPoint where = ui.MainMenu1->actionGeometry(ui.N2).center();
+
+    CALLGRIND_TOGGLE_COLLECT;
+    QTest::mouseClick(ui.MainMenu1, Qt::LeftButton, {}, where);
+    QApplication::processEvents(); // the about panel painted
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("first switch to the about panel");
+    return ui.Panel4->isVisible() ? 0 : 1;
+}
