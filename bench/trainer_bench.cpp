@@ -10,7 +10,7 @@ void NewExercise(benchmark::State& s)
     trainer::TrainerState state;
     trainer::ClockSeededRandom random;
     trainer::StartRun(state, random);
-    for (auto _ : s)
+    for (auto _ : s) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop form
         benchmark::DoNotOptimize(trainer::NewExercise(state, random));
 }
 BENCHMARK(NewExercise);
@@ -22,7 +22,7 @@ void CheckAnswer(benchmark::State& s, bool right)
     trainer::StartRun(state, random);
     const std::string x = std::to_string(right ? state.AnswerX : state.AnswerX + 1);
     const std::string y = std::to_string(state.AnswerY);
-    for (auto _ : s)
+    for (auto _ : s) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop form
         benchmark::DoNotOptimize(trainer::CheckAnswer(state, x, y));
 }
 BENCHMARK_CAPTURE(CheckAnswer, right, true);

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <map>
-#include <regex>
+#include <cstdio>
 #include <set>
 
 namespace trainer {
@@ -126,19 +126,23 @@ struct Equation {
 
 Equation Parse(const std::string& text)
 {
-    static const std::regex form(R"(^(-?[1-9][0-9]?)x([+-])([1-9][0-9]?)y = (0|-?[1-9][0-9]*)$)");
-    std::smatch m;
-    if (!std::regex_match(text, m, form)) {
+    Equation e{};
+    char sign = 0;
+    int length = 0;
+    if (std::sscanf(text.c_str(), "%dx%c%dy = %d%n", &e.a, &sign, &e.b, &e.rhs, &length) != 4
+        || length != static_cast<int>(text.size()) || (sign != '+' && sign != '-') || e.b < 1
+        || text != std::to_string(e.a) + "x" + sign + std::to_string(e.b) + "y = " + std::to_string(e.rhs)) {
         ADD_FAILURE() << "badly worded: " << text;
         return {0, 0, 0};
     }
-    const int b = std::stoi(m[3]);
-    return {std::stoi(m[1]), m[2] == "+" ? b : -b, std::stoi(m[4])};
+    if (sign == '-')
+        e.b = -e.b;
+    return e;
 }
 
-TEST(Exercises, ALongClockSeededRunKeepsEveryRule)
+TEST(Exercises, AMillionClockSeededExercisesKeepEveryRule)
 {
-    constexpr int Runs = 50000;
+    constexpr int Runs = 1'000'000;
     ClockSeededRandom random;
     TrainerState state;
     std::map<int, int> patterns;
@@ -155,7 +159,11 @@ TEST(Exercises, ALongClockSeededRunKeepsEveryRule)
         ASSERT_EQ(e2.rhs, state.Rhs2);
         ASSERT_NE(e1.a * e2.b - e1.b * e2.a, 0) << texts.Equation1Text << " / " << texts.Equation2Text;
         ASSERT_EQ(std::abs(e1.a), state.CoefX1);
+        ASSERT_EQ(std::abs(e1.b), state.CoefY1);
+        ASSERT_EQ(std::abs(e2.a), state.CoefX2);
         ASSERT_EQ(std::abs(e2.b), state.CoefY2);
+        ASSERT_LE(std::abs(e1.rhs), 200);
+        ASSERT_LE(std::abs(e2.rhs), 200);
         const int fields[] = {state.CoefX1, state.AnswerX, state.CoefY1, state.AnswerY, state.CoefX2, state.CoefY2};
         for (std::size_t f = 0; f < values.size(); ++f) {
             ASSERT_GE(fields[f], 1);
@@ -166,6 +174,7 @@ TEST(Exercises, ALongClockSeededRunKeepsEveryRule)
     }
 
     EXPECT_EQ(state.TryCount, 0);
+    EXPECT_EQ(state.RightCount, 0);
     ASSERT_EQ(patterns.size(), 7u);
     EXPECT_EQ(patterns.begin()->first, 1);
     EXPECT_EQ(patterns.rbegin()->first, 7);

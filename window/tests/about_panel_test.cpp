@@ -287,7 +287,10 @@ void AboutPanelTest::exitClosesWithoutAQuestion()
     FormFixture f(FirstExercise);
     // The click comes from inside the running loop, as a user's would; should
     // the loop not end, the second timer ends it with a failing status.
-    QTimer::singleShot(0, f.form.get(), [&f] { ClickMenu(f, "N3"); });
+    QTimer click;
+    click.setSingleShot(true);
+    click.callOnTimeout([&f] { ClickMenu(f, "N3"); });
+    click.start(0);
     QTimer giveUp;
     giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
     giveUp.start(5000);

@@ -10,10 +10,16 @@
 
 #include <memory>
 
-// Stands in for the platform's shell and keeps every request made of it.
+// Keeps every request made of the shell, and hands it on to `next` if set.
 struct RecordingShell final : shell::Shell {
-    void Execute(const shell::Request& request) override { requests.push_back(request); }
+    void Execute(const shell::Request& request) override
+    {
+        requests.push_back(request);
+        if (next)
+            next->Execute(request);
+    }
     std::vector<shell::Request> requests;
+    shell::Shell* next = nullptr;
 };
 
 // One live window over a scripted run, shown on the test platform.
