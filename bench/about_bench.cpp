@@ -4,40 +4,25 @@
 #include "app_setup.h"
 #include "jpeg_decoder.h"
 #include "picture_box.h"
-#include "random_source.h"
-#include "shell.h"
-#include "tform1.h"
-#include "trainer_state.h"
+#include "shown_form.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
-#include <QTest>
 
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 
-namespace {
-
-struct NoShell final : shell::Shell {
-    void Execute(const shell::Request&) override {}
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication(app);
-    trainer::TrainerState state;
-    trainer::ClockSeededRandom random;
-    NoShell shell;
-    TForm1 form(state, random, shell);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    ShownForm shown;
+    if (!shown.Show())
         return 1;
+    const TForm1& form = shown.form;
     auto* bar = form.findChild<QMenuBar*>();
     auto* about = form.findChild<QAction*>("N2");
     const QPoint where = bar->actionGeometry(about).center();

@@ -6,26 +6,13 @@
 // control or menu item in the window's coordinates, so that a test can click
 // them from outside the program.
 #include "app_setup.h"
-#include "random_source.h"
-#include "shell.h"
-#include "tform1.h"
-#include "trainer_state.h"
+#include "shown_form.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QTest>
 
 #include <cstdio>
-
-namespace {
-
-// A picture of the window opens no website.
-struct NoShell final : shell::Shell {
-    void Execute(const shell::Request&) override {}
-};
-
-} // namespace
 
 QPoint Centre(const TForm1& form, const QMenuBar* bar, const QString& name)
 {
@@ -46,13 +33,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    trainer::TrainerState state;
-    trainer::ClockSeededRandom random;
-    NoShell shell;
-    TForm1 form(state, random, shell);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    ShownForm shown;
+    if (!shown.Show())
         return 1;
+    const TForm1& form = shown.form;
     auto* bar = form.findChild<QMenuBar*>();
     if (args[1] == "--where") {
         for (const QString& name : args.mid(2)) {
@@ -69,5 +53,5 @@ int main(int argc, char* argv[])
         }
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     }
-    return form.grab().save(args[1]) ? 0 : 1;
+    return shown.form.grab().save(args[1]) ? 0 : 1;
 }

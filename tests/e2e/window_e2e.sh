@@ -30,9 +30,11 @@ while read -r name cx cy; do x[$name]=$cx; y[$name]=$cy; done \
 "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Зарнивок$' | head -n 1) \
-    || fail "no window named Зарнивок appeared"
-echo "window $window: $(xdotool getwindowname "$window")"
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^Project1$' | head -n 1) \
+    || fail "the program showed no window"
+caption=$(xdotool getwindowname "$window")
+[ "$caption" = "Зарнивок" ] || fail "the window's caption is «$caption»"
+echo "window $window: $caption"
 
 click() { xdotool mousemove --window "$window" "${x[$1]}" "${y[$1]}" click 1; }
 score() { import -window "$window" -crop "200x44+$((x[Label3] - 12))+$((y[Label3] - 22))" rgb:- | sha1sum; }
