@@ -52,10 +52,16 @@ void PictureBox::setJpegSource(const QString& path)
 {
     jpegSource_ = path;
     if (isVisible())
-        showEvent(nullptr);
+        DecodeJpegSource();
 }
 
-void PictureBox::showEvent(QShowEvent*)
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    DecodeJpegSource();
+}
+
+void PictureBox::DecodeJpegSource()
 {
     if (jpegSource_.isEmpty())
         return;

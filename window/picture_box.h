@@ -35,6 +35,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void DecodeJpegSource();
+
     QImage source_;
     QImage scaled_; // source_ fitted to the box at the last painted density
     bool whiteIsTransparent_ = false;
