@@ -7,9 +7,14 @@
 
 #include <QMainWindow>
 
-inline void ShowFloor(QMainWindow& window, Ui::TForm1& ui)
-{
-    ui.setupUi(&window);
-    window.move(window.property("designedPosition").toPoint());
-    window.show();
-}
+struct Floor {
+    Floor()
+    {
+        ui.setupUi(&window);
+        window.move(window.property("designedPosition").toPoint());
+        window.show();
+    }
+
+    QMainWindow window;
+    Ui::TForm1 ui;
+};

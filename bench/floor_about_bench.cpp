@@ -11,14 +11,13 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication(app);
-    QMainWindow window;
-    Ui::TForm1 ui;
-    ShowFloor(window, ui);
+    Floor floor;
+    Ui::TForm1& ui = floor.ui;
     QObject::connect(ui.N2, &QAction::triggered, [&ui] {
         ui.Panel1->hide();
         ui.Panel4->show();
     });
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&floor.window))
         return 1;
     const QPoint where = ui.MainMenu1->actionGeometry(ui.N2).center();
 

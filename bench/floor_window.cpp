@@ -7,8 +7,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication(app);
-    QMainWindow window;
-    Ui::TForm1 ui;
-    ShowFloor(window, ui);
+    const Floor floor;
     return app.exec();
 }

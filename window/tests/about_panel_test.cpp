@@ -42,14 +42,6 @@ QStringList Lines(const QPlainTextEdit* memo)
     return lines;
 }
 
-void ClickMenu(const FormFixture& f, const QString& item)
-{
-    auto* bar = f.child<QMenuBar>("MainMenu1");
-    auto* action = f.form->findChild<QAction*>(item);
-    QVERIFY2(action, qPrintable(item));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-}
-
 const QString Host = QString::fromUtf8(settings::SiteHost);
 
 } // namespace
@@ -90,7 +82,7 @@ void AboutPanelTest::switchingPanels()
 
     FormFixture f(FirstExercise);
     for (const QString& item : clicks)
-        ClickMenu(f, item);
+        f.clickMenu(item);
     QCOMPARE(f.child("Panel4")->isVisible(), aboutShown);
     QCOMPARE(f.child("Panel1")->isVisible(), !aboutShown);
     QVERIFY(f.child<QMenuBar>("MainMenu1")->isVisible());
@@ -101,8 +93,8 @@ void AboutPanelTest::switchingKeepsTheTrainer()
     FormFixture f(FirstExercise);
     // Half an exercise: only x typed, not yet checked.
     f.type("Edit1", "2");
-    ClickMenu(f, "N2");
-    ClickMenu(f, "N1");
+    f.clickMenu("N2");
+    f.clickMenu("N1");
     QCOMPARE(f.text("Edit1"), QString("2"));
     QCOMPARE(f.text("Edit2"), QString());
     QVERIFY(f.child("Button1")->isEnabled());
@@ -111,8 +103,8 @@ void AboutPanelTest::switchingKeepsTheTrainer()
     // A checked one: remark, score and buttons survive a visit too.
     f.type("Edit2", "4");
     f.click("Button1");
-    ClickMenu(f, "N2");
-    ClickMenu(f, "N1");
+    f.clickMenu("N2");
+    f.clickMenu("N1");
     QCOMPARE(f.text("Memo1"), QString("Умный, да?"));
     QCOMPARE(f.text("Label3"), QString("1 из 1"));
     QCOMPARE(f.text("Edit1"), QString("2"));
@@ -141,7 +133,7 @@ void AboutPanelTest::layout()
     QFETCH(int, fontPixels);
 
     FormFixture f(FirstExercise);
-    ClickMenu(f, "N2");
+    f.clickMenu("N2");
     QWidget* w = f.child(name.toLatin1().constData());
     QCOMPARE(w->geometry(), geometry);
     QVERIFY(w->isVisible());
@@ -201,7 +193,7 @@ void AboutPanelTest::greetingTexts()
 void AboutPanelTest::greetingIsYellowOnBlack()
 {
     FormFixture f(FirstExercise);
-    ClickMenu(f, "N2");
+    f.clickMenu("N2");
     const QImage shot = f.child("Memo4")->grab().toImage();
     int yellow = 0, black = 0;
     for (int y = 0; y < shot.height(); ++y) {
@@ -222,7 +214,7 @@ void AboutPanelTest::photographIsDecodedWhenFirstShown()
     auto* photo = f.child<PictureBox>("Image4");
     QVERIFY(photo->picture().isNull());
 
-    ClickMenu(f, "N2");
+    f.clickMenu("N2");
     const QSize decoded = photo->picture().size();
     QFile file(":/pictures/author_photo.jpg");
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -254,9 +246,9 @@ void AboutPanelTest::siteRequests()
 
     FormFixture f(FirstExercise);
     for (const QString& item : menuFirst)
-        ClickMenu(f, item);
+        f.clickMenu(item);
     if (trigger.startsWith('N'))
-        ClickMenu(f, trigger);
+        f.clickMenu(trigger);
     else
         f.click(trigger.toLatin1().constData());
 
@@ -274,7 +266,7 @@ void AboutPanelTest::siteRequests()
 void AboutPanelTest::tabOrder()
 {
     FormFixture f(FirstExercise);
-    ClickMenu(f, "N2");
+    f.clickMenu("N2");
     f.child("Memo4")->setFocus();
     for (const char* next : {"Button10", "Memo2", "Memo4"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -289,7 +281,7 @@ void AboutPanelTest::exitClosesWithoutAQuestion()
     // the loop not end, the second timer ends it with a failing status.
     QTimer click;
     click.setSingleShot(true);
-    click.callOnTimeout([&f] { ClickMenu(f, "N3"); });
+    click.callOnTimeout([&f] { f.clickMenu("N3"); });
     click.start(0);
     QTimer giveUp;
     giveUp.callOnTimeout([] { QCoreApplication::exit(1); });

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QTemporaryDir>
 
 // What happens around the program when the desktop or the pupil misbehaves.
@@ -39,12 +38,10 @@ void FaultsTest::noBrowserAtAll()
     FormFixture f(FirstExercise);
     f.shell.next = &desktop;
 
-    if (trigger == "N4") {
-        auto* bar = f.child<QMenuBar>("MainMenu1");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(f.form->findChild<QAction*>("N4")).center());
-    } else {
+    if (trigger.startsWith('N'))
+        f.clickMenu(trigger);
+    else
         f.click(trigger.toLatin1().constData());
-    }
     qputenv("PATH", path);
 
     QCOMPARE(static_cast<int>(f.shell.requests.size()), requests);

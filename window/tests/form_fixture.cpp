@@ -1,6 +1,8 @@
 #include "form_fixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,4 +31,13 @@ void FormFixture::type(const char* name, const QString& text) const
     QWidget* w = child(name);
     QTest::mouseClick(w, Qt::LeftButton);
     QTest::keyClicks(w, text);
+}
+
+void FormFixture::clickMenu(const QString& item) const
+{
+    auto* bar = child<QMenuBar>("MainMenu1");
+    auto* action = form->findChild<QAction*>(item);
+    if (!action)
+        qFatal("no menu item %s", qPrintable(item));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }

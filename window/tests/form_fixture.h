@@ -44,6 +44,7 @@ struct FormFixture {
 
     QString text(const char* name) const;
     void click(const char* name) const;
+    void clickMenu(const QString& item) const; // a top-level item of the menu bar
     void type(const char* name, const QString& text) const;
 
     trainer::TrainerState state;
