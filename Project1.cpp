@@ -9,11 +9,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    prepareApplication(app);
 
     trainer::TrainerState state;
     trainer::ClockSeededRandom random;
-    PlatformShell shell;
+    shell::PlatformShell shell;
     TForm1 Form1(state, random, shell);
     Form1.show();
     return app.exec();

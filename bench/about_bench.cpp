@@ -4,12 +4,11 @@
 #include "app_setup.h"
 #include "jpeg_decoder.h"
 #include "picture_box.h"
-#include "shown_form.h"
+#include "harness.h"
+#include "random_source.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMenuBar>
 
 #include <valgrind/callgrind.h>
 
@@ -18,27 +17,25 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
-    ShownForm shown;
-    if (!shown.Show())
+    prepareApplication(app);
+    trainer::ClockSeededRandom random;
+    ShownForm shown(random);
+    if (!shown.show())
         return 1;
     const TForm1& form = shown.form;
-    auto* bar = form.findChild<QMenuBar*>();
-    auto* about = form.findChild<QAction*>("N2");
-    const QPoint where = bar->actionGeometry(about).center();
     QFile file(":/pictures/author_photo.jpg");
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray photo = file.readAll();
 
     CALLGRIND_TOGGLE_COLLECT;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, where);
+    clickMenuItem(form, "N2");
     QApplication::processEvents(); // the about panel painted
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("first switch to the about panel");
 
     CALLGRIND_TOGGLE_COLLECT;
-    const QImage full = DecodeJpeg(photo);
+    const QImage full = decodeJpeg(photo);
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("full-size decode");
 

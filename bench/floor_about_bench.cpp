@@ -1,6 +1,7 @@
 // Run under callgrind with --collect-atstart=no: counts the floor's first
 // switch to the about panel, the toolkit's share of the program's.
 #include "floor.h"
+#include "menu_clicks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    prepareApplication(app);
     Floor floor;
     Ui::TForm1& ui = floor.ui;
     QObject::connect(ui.N2, &QAction::triggered, [&ui] {
@@ -19,10 +20,9 @@ int main(int argc, char* argv[])
     });
     if (!QTest::qWaitForWindowExposed(&floor.window))
         return 1;
-    const QPoint where = ui.MainMenu1->actionGeometry(ui.N2).center();
 
     CALLGRIND_TOGGLE_COLLECT;
-    QTest::mouseClick(ui.MainMenu1, Qt::LeftButton, {}, where);
+    clickMenuItem(floor.window, "N2");
     QApplication::processEvents(); // the about panel painted
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("first switch to the about panel");

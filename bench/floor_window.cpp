@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    prepareApplication(app);
     const Floor floor;
     return app.exec();
 }

@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize box = boxes[data[0] % 4];
     const QByteArrayView file(data + 1, static_cast<qsizetype>(size - 1));
 
-    const QImage picture = DecodeJpeg(file, box);
+    const QImage picture = decodeJpeg(file, box);
     Require(Sane(picture), "a decoded picture has a sane size");
     if (!box.isEmpty() && !picture.isNull()) {
-        const QImage full = DecodeJpeg(file);
+        const QImage full = decodeJpeg(file);
         Require(Sane(full), "a full-size picture has a sane size");
         Require(full.isNull() || (picture.width() <= full.width() && picture.height() <= full.height()),
                 "a picture decoded for a box is no larger than the full picture");

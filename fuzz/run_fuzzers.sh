@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each for a bounded time, starting
 # from the committed seeds; any finding fails the run.
-#   fuzz/run_fuzzers.sh [SECONDS_EACH] [BUILD_DIR]
+#   fuzz/run_fuzzers.sh [SECONDS_EACH]      (in the tree of the fuzzers preset, build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-45}
-build=${2:-build-fuzz}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
-      -DBUILD_TESTING=OFF -DTRAINER_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target check_answer_fuzzer jpeg_decoder_fuzzer
+build=build-fuzz
+cmake --preset fuzzers >/dev/null
+cmake --build --preset fuzzers
 for fuzzer in check_answer jpeg_decoder; do
     seeds=fuzz/corpus/${fuzzer%_decoder}
     found=$build/fuzz/found-$fuzzer

@@ -1,57 +1,84 @@
 // Renders the program's window to a PNG so anyone can look at it without a
-// desktop:  QT_QPA_PLATFORM=offscreen render_window out.png [menu item]...
-// Each further argument is the object name of a menu item to click first.
+// desktop:
+//   QT_QPA_PLATFORM=offscreen render_window [--draws N,N,...] OUT.png [STEP]...
+// Each step is done in turn before the picture is taken: the object name of a
+// menu item or a button is clicked; NAME=TEXT clicks the field NAME and types
+// TEXT into it. --draws plays back the given draws instead of the clock's,
+// so that two renders can be compared pixel by pixel.
 //
 // With --where NAME..., prints instead "NAME X Y" for the centre of each named
 // control or menu item in the window's coordinates, so that a test can click
 // them from outside the program.
 #include "app_setup.h"
-#include "shown_form.h"
+#include "harness.h"
+#include "random_source.h"
+#include "scripted_random.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenuBar>
+#include <QTest>
 
 #include <cstdio>
+#include <memory>
 
-QPoint Centre(const TForm1& form, const QMenuBar* bar, const QString& name)
+namespace {
+
+std::unique_ptr<trainer::RandomSource> randomSource(QStringList& args)
 {
-    if (auto* action = form.findChild<QAction*>(name); action && bar)
-        return bar->mapTo(&form, bar->actionGeometry(action).center());
-    if (auto* widget = form.findChild<QWidget*>(name))
-        return widget->mapTo(&form, widget->rect().center());
-    return {-1, -1};
+    if (args.size() < 2 || args[0] != "--draws")
+        return std::make_unique<trainer::ClockSeededRandom>();
+    std::vector<int> draws;
+    for (const QString& draw : args[1].split(','))
+        draws.push_back(draw.toInt());
+    args = args.mid(2);
+    return std::make_unique<trainer::testing::ScriptedRandom>(std::move(draws));
 }
+
+bool doStep(const QMainWindow& form, const QString& step)
+{
+    if (step.contains('=')) {
+        auto* field = form.findChild<QWidget*>(step.section('=', 0, 0));
+        if (!field)
+            return false;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, step.section('=', 1));
+        return true;
+    }
+    if (clickMenuItem(form, step))
+        return true;
+    auto* button = form.findChild<QWidget*>(step);
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    return button;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
-    const QStringList args = QApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: render_window OUT.png [MENU_ITEM]... | render_window --where NAME...\n");
+    prepareApplication(app);
+    QStringList args = QApplication::arguments().mid(1);
+    const std::unique_ptr<trainer::RandomSource> random = randomSource(args);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: render_window [--draws N,...] OUT.png [STEP]... | render_window --where NAME...\n");
         return 2;
     }
 
-    ShownForm shown;
-    if (!shown.Show())
+    ShownForm shown(*random);
+    if (!shown.show())
         return 1;
-    const TForm1& form = shown.form;
-    auto* bar = form.findChild<QMenuBar*>();
-    if (args[1] == "--where") {
-        for (const QString& name : args.mid(2)) {
-            const QPoint centre = Centre(form, bar, name);
+    if (args[0] == "--where") {
+        for (const QString& name : args.mid(1)) {
+            const QPoint centre = centreOf(shown.form, name);
             std::printf("%s %d %d\n", qPrintable(name), centre.x(), centre.y());
         }
         return 0;
     }
-    for (const QString& item : args.mid(2)) {
-        auto* action = form.findChild<QAction*>(item);
-        if (!bar || !action) {
-            std::fprintf(stderr, "no menu item %s\n", qPrintable(item));
+    for (const QString& step : args.mid(1)) {
+        if (!doStep(shown.form, step)) {
+            std::fprintf(stderr, "no control or menu item for %s\n", qPrintable(step));
             return 2;
         }
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     }
-    return shown.form.grab().save(args[1]) ? 0 : 1;
+    return shown.form.grab().save(args[0]) ? 0 : 1;
 }

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # clang-tidy (checks in .clang-tidy) and cppcheck over the project's own
 # sources; any warning fails the run.
-#   tools/static_analysis.sh [BUILD_DIR]   (a configured tree with compile_commands.json)
+#   tools/static_analysis.sh      (in the tree of the analysis preset, build-analysis/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-analysis}
-cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON \
-      -DBUILD_TESTING=ON -DTRAINER_BUILD_BENCHMARKS=ON >/dev/null
+build=build-analysis
+cmake --preset analysis >/dev/null
 # The generated form headers and meta-object files must exist before the sources are read.
-cmake --build "$build" --parallel "$(nproc)" --target autogen >/dev/null
+cmake --build --preset analysis >/dev/null
 
 # The Windows shell is built, with every warning an error, by the mingw-w64 test;
 # the fuzzers need clang's fuzzing flags and have a tree of their own.
-sources=$(git ls-files '*.cpp' | grep -v -e '^fuzz/' -e 'windows_shell.cpp')
+sources=$(git ls-files '*.cpp' | grep -v -e '^fuzz/' -e '^packaging/windows/' -e 'windows_shell.cpp')
 status=0
 echo "clang-tidy on $(wc -w <<<"$sources") files"
 xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet <<<"$sources" >"$build/clang-tidy.log" 2>&1 || status=1

@@ -1,14 +1,17 @@
 #include "random_source.h"
 
 #include <chrono>
-#include <cstdint>
 
 namespace trainer {
 
 void ClockSeededRandom::Seed()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    SeedFrom(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void ClockSeededRandom::SeedFrom(std::uint64_t ticks)
+{
+    lastSeed_ = ticks;
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     engine_.seed(seed);
 }

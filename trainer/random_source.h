@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 namespace trainer {
@@ -19,8 +20,13 @@ public:
     void Seed() override;
     int Draw(int n) override;
 
+    // The clock reading of the last Seed, and a way to replay a run from it.
+    std::uint64_t LastSeed() const { return lastSeed_; }
+    void SeedFrom(std::uint64_t ticks);
+
 private:
     std::mt19937 engine_;
+    std::uint64_t lastSeed_ = 0;
 };
 
 } // namespace trainer

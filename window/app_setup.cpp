@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void PrepareApplication(QApplication& app)
+void prepareApplication(QApplication& app)
 {
     // The form asks for the face it was designed with; where that is missing
     // these free faces have the Cyrillic letters and similar widths.

@@ -3,4 +3,4 @@
 class QApplication;
 
 // Makes the toolkit speak Russian and find a face for the form's fonts.
-void PrepareApplication(QApplication& app);
+void prepareApplication(QApplication& app);

@@ -9,8 +9,8 @@
 namespace {
 
 // Larger pictures than any camera makes are refused before memory is spent on them.
-constexpr unsigned long long MaxPixels = 200'000'000;
-constexpr long MaxDecoderMemory = 512L << 20;
+constexpr unsigned long long maxPixels = 200'000'000;
+constexpr long maxDecoderMemory = 512L << 20;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -18,19 +18,19 @@ struct ErrorManager {
 };
 
 // libjpeg's own handler ends the process; this one returns to the decoder.
-[[noreturn]] void Fail(j_common_ptr info)
+[[noreturn]] void fail(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->failed, 1);
 }
 
-void OnMessage(j_common_ptr info, int level)
+void onMessage(j_common_ptr info, int level)
 {
     // A photo cut short would show grey below the cut: treat it as broken.
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        Fail(info);
+        fail(info);
 }
 
-void ChooseScale(jpeg_decompress_struct& info, QSize cover)
+void chooseScale(jpeg_decompress_struct& info, QSize cover)
 {
     info.scale_num = 8;
     info.scale_denom = 8;
@@ -48,7 +48,7 @@ void ChooseScale(jpeg_decompress_struct& info, QSize cover)
     info.scale_num = 8;
 }
 
-J_COLOR_SPACE OutputSpace(J_COLOR_SPACE stored)
+J_COLOR_SPACE outputSpace(J_COLOR_SPACE stored)
 {
     switch (stored) {
     case JCS_GRAYSCALE:
@@ -62,7 +62,7 @@ J_COLOR_SPACE OutputSpace(J_COLOR_SPACE stored)
 }
 
 // Adobe's writers store CMYK inverted; plain CMYK is ink amounts.
-void CmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted)
+void cmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted)
 {
     for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
         const int k = inverted ? cmyk[3] : 255 - cmyk[3];
@@ -73,55 +73,75 @@ void CmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted)
     }
 }
 
-} // namespace
-
-QImage DecodeJpeg(QByteArrayView data, QSize cover)
-{
+// Everything a decode writes lives here, in memory the caller owns, so that
+// after a failure jumps back to setjmp nothing is read that the jump left
+// undefined (the rule for automatic variables changed after setjmp).
+struct Decoding {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = Fail;
-    errors.base.emit_message = OnMessage;
     QImage image;
 
-    // Nothing with a destructor may be created below this point, since a
-    // failure jumps back here over it.
-    if (setjmp(errors.failed)) {
-        jpeg_destroy_decompress(&info);
-        return {};
+    Decoding()
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = fail;
+        errors.base.emit_message = onMessage;
+        jpeg_create_decompress(&info);
+        info.mem->max_memory_to_use = maxDecoderMemory;
     }
-    jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = MaxDecoderMemory;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels)
-        ERREXIT(&info, JERR_IMAGE_TOO_BIG);
+    ~Decoding() { jpeg_destroy_decompress(&info); }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
 
-    info.out_color_space = OutputSpace(info.jpeg_color_space);
-    ChooseScale(info, cover);
-    jpeg_start_decompress(&info);
+    // No object with a destructor may be alive here across a libjpeg call,
+    // since a failure jumps over its end.
+    bool run(QByteArrayView data, QSize cover)
+    {
+        if (setjmp(errors.failed)) {
+            image = {};
+            return false;
+        }
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
+                     static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&info, TRUE);
+        if (static_cast<unsigned long long>(info.image_width) * info.image_height > maxPixels)
+            ERREXIT(&info, JERR_IMAGE_TOO_BIG);
 
-    const bool grey = info.out_color_space == JCS_GRAYSCALE;
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    if (image.isNull())
-        ERREXIT(&info, JERR_OUT_OF_MEMORY);
-    JSAMPARRAY cmykRow = nullptr;
-    if (info.out_color_space == JCS_CMYK)
-        cmykRow = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                            info.output_width * 4, 1);
-    while (info.output_scanline < info.output_height) {
-        uchar* line = image.scanLine(static_cast<int>(info.output_scanline));
-        if (cmykRow) {
-            jpeg_read_scanlines(&info, cmykRow, 1);
-            CmykToRgb(cmykRow[0], line, info.output_width, info.saw_Adobe_marker);
-        } else {
-            JSAMPROW row = line;
-            jpeg_read_scanlines(&info, &row, 1);
+        info.out_color_space = outputSpace(info.jpeg_color_space);
+        chooseScale(info, cover);
+        jpeg_start_decompress(&info);
+        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                       info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        if (image.isNull())
+            ERREXIT(&info, JERR_OUT_OF_MEMORY);
+        readLines();
+        jpeg_finish_decompress(&info);
+        return true;
+    }
+
+    void readLines()
+    {
+        JSAMPARRAY cmykRow = nullptr;
+        if (info.out_color_space == JCS_CMYK)
+            cmykRow = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                info.output_width * 4, 1);
+        while (info.output_scanline < info.output_height) {
+            uchar* line = image.scanLine(static_cast<int>(info.output_scanline));
+            if (cmykRow) {
+                jpeg_read_scanlines(&info, cmykRow, 1);
+                cmykToRgb(cmykRow[0], line, info.output_width, info.saw_Adobe_marker);
+            } else {
+                JSAMPROW row = line;
+                jpeg_read_scanlines(&info, &row, 1);
+            }
         }
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return image;
+};
+
+} // namespace
+
+QImage decodeJpeg(QByteArrayView data, QSize cover)
+{
+    Decoding decoding;
+    return decoding.run(data, cover) ? decoding.image : QImage();
 }

@@ -8,4 +8,4 @@
 // covers `cover` once fitted into it proportionally; an empty cover asks for
 // the full size. Baseline or progressive, grey, colour or CMYK.
 // Returns a null image for anything that cannot be read whole.
-QImage DecodeJpeg(QByteArrayView data, QSize cover = {});
+QImage decodeJpeg(QByteArrayView data, QSize cover = {});

@@ -7,7 +7,7 @@
 
 namespace {
 
-QImage WithClearWhite(const QImage& image)
+QImage withClearWhite(const QImage& image)
 {
     QImage clear = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < clear.height(); ++y) {
@@ -26,7 +26,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 QPixmap PictureBox::picture() const
 {
-    return QPixmap::fromImage(source_);
+    return QPixmap::fromImage(picture_);
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
@@ -36,56 +36,62 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    source_ = whiteIsTransparent_ ? WithClearWhite(picture) : picture;
-    scaled_ = {};
-    update();
+    picture_ = picture;
+    prepareShown();
 }
 
 void PictureBox::setWhiteIsTransparent(bool on)
 {
     whiteIsTransparent_ = on;
-    if (on && !source_.isNull())
-        setPicture(source_);
+    prepareShown();
+}
+
+void PictureBox::prepareShown()
+{
+    shown_ = whiteIsTransparent_ && !picture_.isNull() ? withClearWhite(picture_) : picture_;
+    scaled_ = {};
+    update();
 }
 
 void PictureBox::setJpegSource(const QString& path)
 {
     jpegSource_ = path;
+    jpegDecoded_ = false;
     if (isVisible())
-        DecodeJpegSource();
+        decodeJpegSource();
 }
 
 void PictureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    DecodeJpegSource();
+    decodeJpegSource();
 }
 
-void PictureBox::DecodeJpegSource()
+void PictureBox::decodeJpegSource()
 {
-    if (jpegSource_.isEmpty())
+    if (jpegSource_.isEmpty() || jpegDecoded_)
         return;
+    jpegDecoded_ = true;
     QFile file(jpegSource_);
-    jpegSource_.clear();
     if (file.open(QIODevice::ReadOnly))
-        setPicture(DecodeJpeg(file.readAll(), (QSizeF(size()) * devicePixelRatioF()).toSize()));
+        setPicture(decodeJpeg(file.readAll(), (QSizeF(size()) * devicePixelRatioF()).toSize()));
 }
 
 QRect PictureBox::pictureRect() const
 {
-    if (source_.isNull())
+    if (shown_.isNull())
         return {};
-    return QRect(QPoint(0, 0), source_.size().scaled(size(), Qt::KeepAspectRatio));
+    return QRect(QPoint(0, 0), shown_.size().scaled(size(), Qt::KeepAspectRatio));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (source_.isNull())
+    if (shown_.isNull())
         return;
     const qreal density = devicePixelRatioF();
     const QSize target = (QSizeF(pictureRect().size()) * density).toSize();
     if (scaled_.size() != target) {
-        scaled_ = source_.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled_ = shown_.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         scaled_.setDevicePixelRatio(density);
     }
     QPainter(this).drawImage(QPointF(0, 0), scaled_);

@@ -15,6 +15,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // The picture as it was set, or as decoded from the JPEG source.
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);
     void setPicture(const QImage& picture);
@@ -35,10 +36,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void DecodeJpegSource();
+    void decodeJpegSource();
+    void prepareShown();
 
-    QImage source_;
-    QImage scaled_; // source_ fitted to the box at the last painted density
+    QImage picture_;
+    QImage shown_;  // picture_ with white cleared when asked for
+    QImage scaled_; // shown_ fitted to the box at the last painted density
     bool whiteIsTransparent_ = false;
-    QString jpegSource_; // cleared once decoded
+    QString jpegSource_;
+    bool jpegDecoded_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "answer_check.h"
 #include "exercise.h"
-#include "site_actions.h"
+#include "shell.h"
 #include "site_settings.h"
 #include "ui_tform1.h"
 
@@ -99,13 +99,13 @@ void TForm1::N3Click()
 
 void TForm1::N4Click()
 {
-    OpenSiteExplorer(shell_, Handle(), settings::SiteAddress);
+    shell_.OpenSiteExplorer(Handle(), settings::SiteAddress);
 }
 
 void TForm1::OpenSiteTwice()
 {
-    OpenSiteDefault(shell_, Handle(), settings::SiteAddress);
-    OpenSiteExplorer(shell_, Handle(), settings::SiteAddress);
+    shell_.OpenSiteDefault(Handle(), settings::SiteAddress);
+    shell_.OpenSiteExplorer(Handle(), settings::SiteAddress);
 }
 
 std::uintptr_t TForm1::Handle()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Drives the built program in a real X server with real X input:
 #   window_e2e.sh PROJECT1 RENDER_WINDOW OUT_DIR
-# The window must appear with its caption; Tab from the x field must reach
-# "Проверить" (a Space there checks the answer, so the score changes); typed
-# answers checked with a click change the score again; "Выход" must end the
-# program with status 0. A screenshot is left in OUT_DIR.
+# The window must appear with its caption; "Помощь" on a desktop with no
+# browser at all must show nothing and leave the trainer working; Tab from the
+# x field must reach "Проверить" (a Space there checks the answer, so the
+# score changes); typed answers checked with a click change the score again;
+# "Выход" must end the program with status 0. A screenshot is left in OUT_DIR.
 set -euo pipefail
 program=$1 where_tool=$2 out=$3
 mkdir -p "$out"
@@ -24,10 +25,13 @@ export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
 # Where the controls are, asked of the same form on the same display.
 declare -A x y
 while read -r name cx cy; do x[$name]=$cx; y[$name]=$cy; done \
-    < <("$where_tool" --where Edit1 Edit2 Button1 Button2 Label3 N3 2>/dev/null)
+    < <("$where_tool" --where Edit1 Edit2 Button1 Button2 Button3 Label3 N3 2>/dev/null)
 [ -n "${x[N3]:-}" ] || fail "could not learn where the controls are"
 
-"$program" >"$out/program.log" 2>&1 &
+# No program at all on its search path: no browser, no opener of addresses.
+mkdir -p "$out/bin"
+rm -f "$out"/bin/*
+PATH="$out/bin" "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^Project1$' | head -n 1) \
@@ -45,6 +49,12 @@ wait_for_new_score() { # the score before
     done
     return 1
 }
+
+click Button3
+sleep 1
+shown=$(xdotool search --onlyvisible --name '.' | wc -l)
+[ "$shown" -eq 1 ] || fail "«Помощь» without a browser showed $((shown - 1)) more windows"
+kill -0 "$program_pid" 2>/dev/null || fail "«Помощь» without a browser ended the program"
 
 before=$(score)
 click Edit1
@@ -71,4 +81,4 @@ kill -0 "$program_pid" 2>/dev/null && fail "«Выход» did not end the progr
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "passed: window, Tab order, check, exit; screenshot in $out/window.png"
+echo "passed: window, no browser, Tab order, check, exit; screenshot in $out/window.png"

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace trainer {
@@ -149,6 +150,11 @@ TEST(Exercises, AMillionClockSeededExercisesKeepEveryRule)
     std::array<std::set<int>, 6> values;
 
     StartRun(state, random);
+    // A failing run can be repeated: TRAINER_TEST_SEED=<the seed printed> trainer_tests
+    if (const char* seed = std::getenv("TRAINER_TEST_SEED"))
+        random.SeedFrom(std::strtoull(seed, nullptr, 10));
+    std::printf("seed %llu\n", static_cast<unsigned long long>(random.LastSeed()));
+    RecordProperty("seed", std::to_string(random.LastSeed()));
     for (int i = 0; i < Runs; ++i) {
         const EquationTexts texts = NewExercise(state, random);
         const Equation e1 = Parse(texts.Equation1Text);

@@ -1,22 +1,29 @@
-#include "desktop_shell.h"
+#include "platform_shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
 
 namespace shell {
+namespace {
 
-void DesktopShell::Execute(const Request& request)
+QString Text(std::string_view utf8)
 {
-    const QString file = QString::fromStdString(request.file);
-    if (request.operation == "open") {
-        QDesktopServices::openUrl(QUrl(file));
-    } else if (request.operation.empty()) {
-        QStringList arguments;
-        if (!request.parameters.empty())
-            arguments << QString::fromStdString(request.parameters);
-        QProcess::startDetached(file, arguments);
-    }
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+void PlatformShell::OpenSiteDefault(std::uintptr_t, std::string_view address)
+{
+    QDesktopServices::openUrl(QUrl(Text(address)));
+}
+
+// The program is started directly with the address as its one argument,
+// never through a command interpreter, so no text is ever read as a command.
+void PlatformShell::OpenSiteExplorer(std::uintptr_t, std::string_view address)
+{
+    QProcess::startDetached(QStringLiteral("iexplore"), {Text(address)});
 }
 
 } // namespace shell

@@ -1,9 +1,15 @@
 #pragma once
 
-#ifdef _WIN32
-#include "windows_shell.h"
-using PlatformShell = shell::WindowsShell;
-#else
-#include "desktop_shell.h"
-using PlatformShell = shell::DesktopShell;
-#endif
+#include "shell.h"
+
+namespace shell {
+
+// The shell of the platform the program was built for: windows_shell.cpp on
+// Windows, desktop_shell.cpp on other desktops.
+class PlatformShell final : public Shell {
+public:
+    void OpenSiteDefault(std::uintptr_t owner, std::string_view address) override;
+    void OpenSiteExplorer(std::uintptr_t owner, std::string_view address) override;
+};
+
+} // namespace shell

@@ -1,30 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace shell {
 
-// How the started program's window is to appear.
-enum class ShowCommand { Show, Restore };
-
-// One request to the platform's shell: "open" a document or address, or, with
-// no operation, start the program `file` with `parameters`.
-struct Request {
-    std::uintptr_t owner = 0; // the asking window's native handle
-    std::string operation;
-    std::string file;
-    std::string parameters;
-    ShowCommand show = ShowCommand::Show;
-
-    bool operator==(const Request&) const = default;
-};
-
-// The platform's shell. Requests are fire-and-forget: nothing is reported back.
+// The two ways the program asks the platform's shell to show its website.
+// Both are fire-and-forget: nothing is reported back, and a failure changes
+// nothing in the program. `owner` is the asking window's native handle.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void Execute(const Request& request) = 0;
+
+    // The user's default handler of https addresses opens the address.
+    virtual void OpenSiteDefault(std::uintptr_t owner, std::string_view address) = 0;
+
+    // A web browser is started on the address: Internet Explorer on Windows.
+    virtual void OpenSiteExplorer(std::uintptr_t owner, std::string_view address) = 0;
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "windows_shell.h"
+#include "platform_shell.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -8,7 +8,7 @@
 namespace shell {
 namespace {
 
-std::wstring Wide(const std::string& utf8)
+std::wstring Wide(std::string_view utf8)
 {
     if (utf8.empty())
         return {};
@@ -18,20 +18,21 @@ std::wstring Wide(const std::string& utf8)
     return wide;
 }
 
-const wchar_t* OrNull(const std::wstring& text)
+HWND Window(std::uintptr_t owner)
 {
-    return text.empty() ? nullptr : text.c_str();
+    return reinterpret_cast<HWND>(owner);
 }
 
 } // namespace
 
-void WindowsShell::Execute(const Request& request)
+void PlatformShell::OpenSiteDefault(std::uintptr_t owner, std::string_view address)
 {
-    const std::wstring operation = Wide(request.operation);
-    const std::wstring file = Wide(request.file);
-    const std::wstring parameters = Wide(request.parameters);
-    ShellExecuteW(reinterpret_cast<HWND>(request.owner), OrNull(operation), file.c_str(),
-                  OrNull(parameters), nullptr, request.show == ShowCommand::Restore ? SW_RESTORE : SW_SHOW);
+    ShellExecuteW(Window(owner), L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void PlatformShell::OpenSiteExplorer(std::uintptr_t owner, std::string_view address)
+{
+    ShellExecuteW(Window(owner), nullptr, L"iexplore", Wide(address).c_str(), nullptr, SW_RESTORE);
 }
 
 } // namespace shell

@@ -34,12 +34,12 @@ private slots:
 
 namespace {
 
-QStringList Lines(const QPlainTextEdit* memo)
+QStringList blockTexts(const QPlainTextEdit* memo)
 {
-    QStringList lines;
+    QStringList result;
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
-        lines << b.text();
-    return lines;
+        result << b.text();
+    return result;
 }
 
 const QString Host = QString::fromUtf8(settings::SiteHost);
@@ -186,7 +186,7 @@ void AboutPanelTest::greetingTexts()
     QFETCH(QStringList, lines);
 
     FormFixture f(FirstExercise);
-    QCOMPARE(Lines(f.child<QPlainTextEdit>(name.toLatin1().constData())), lines);
+    QCOMPARE(blockTexts(f.child<QPlainTextEdit>(name.toLatin1().constData())), lines);
     QCOMPARE(f.text("Button10"), Host);
 }
 
@@ -218,11 +218,11 @@ void AboutPanelTest::photographIsDecodedWhenFirstShown()
     const QSize decoded = photo->picture().size();
     QFile file(":/pictures/author_photo.jpg");
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(decoded, DecodeJpeg(file.readAll(), QSize(137, 185) * photo->devicePixelRatioF()).size());
+    QCOMPARE(decoded, decodeJpeg(file.readAll(), QSize(137, 185) * photo->devicePixelRatioF()).size());
 
     const QRect fitted = photo->pictureRect();
     QCOMPARE(fitted.topLeft(), QPoint(0, 0));
-    QVERIFY(fitted.width() == 137 || fitted.height() == 185);
+    QVERIFY2(fitted.width() == 137 || fitted.height() == 185, qPrintable(QString("%1x%2").arg(fitted.width()).arg(fitted.height())));
     QVERIFY(fitted.width() <= 137 && fitted.height() <= 185);
 }
 
@@ -254,12 +254,10 @@ void AboutPanelTest::siteRequests()
 
     const auto owner = static_cast<std::uintptr_t>(f.form->winId());
     const std::string site = settings::SiteAddress;
-    const shell::Request byDefault{owner, "open", site, "", shell::ShowCommand::Show};
-    const shell::Request byExplorer{owner, "", "iexplore", site, shell::ShowCommand::Restore};
-    std::vector<shell::Request> requests;
+    QList<SiteRequest> requests;
     for (const QString& which : expected)
-        requests.push_back(which == "default" ? byDefault : byExplorer);
-    QVERIFY(f.shell.requests == requests);
+        requests.append({which == "default" ? SiteRequest::Way::Default : SiteRequest::Way::Explorer, owner, site});
+    QCOMPARE(f.shell.requests, requests);
     QCOMPARE(site, "https://" + Host.toStdString());
 }
 

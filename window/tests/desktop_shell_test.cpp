@@ -1,4 +1,4 @@
-#include "desktop_shell.h"
+#include "platform_shell.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -41,7 +41,7 @@ void DesktopShellTest::openGoesToTheDefaultHandler()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    shell::DesktopShell().Execute({0, "open", "https://example.org", "", shell::ShowCommand::Show});
+    shell::PlatformShell().OpenSiteDefault(0, "https://example.org");
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.org")});
 }
@@ -68,7 +68,7 @@ void DesktopShellTest::programGetsTheParametersAsOneArgument()
     qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
 
     const QString workDir = QDir::currentPath();
-    shell::DesktopShell().Execute({0, "", "iexplore", parameters.toStdString(), shell::ShowCommand::Restore});
+    shell::PlatformShell().OpenSiteExplorer(0, parameters.toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QFile written(record);
     QVERIFY(written.open(QIODevice::ReadOnly));

@@ -1,8 +1,6 @@
 #include "form_fixture.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,9 +33,6 @@ void FormFixture::type(const char* name, const QString& text) const
 
 void FormFixture::clickMenu(const QString& item) const
 {
-    auto* bar = child<QMenuBar>("MainMenu1");
-    auto* action = form->findChild<QAction*>(item);
-    if (!action)
+    if (!clickMenuItem(*form, item))
         qFatal("no menu item %s", qPrintable(item));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }

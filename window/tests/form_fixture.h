@@ -1,36 +1,20 @@
 #pragma once
 
+#include "harness.h"
 #include "scripted_random.h"
-#include "shell.h"
-#include "tform1.h"
-#include "trainer_state.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
-// Keeps every request made of the shell, and hands it on to `next` if set.
-struct RecordingShell final : shell::Shell {
-    void Execute(const shell::Request& request) override
-    {
-        requests.push_back(request);
-        if (next)
-            next->Execute(request);
-    }
-    std::vector<shell::Request> requests;
-    shell::Shell* next = nullptr;
-};
+#include <vector>
 
 // One live window over a scripted run, shown on the test platform.
 struct FormFixture {
-    explicit FormFixture(std::vector<int> draws) : random(std::move(draws))
+    explicit FormFixture(std::vector<int> draws) : random(std::move(draws)), shown(random)
     {
-        form = std::make_unique<TForm1>(state, random, shell);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        if (!shown.show())
             qFatal("the window was never shown");
+        QApplication::setActiveWindow(form);
     }
 
     template <typename W = QWidget>
@@ -44,13 +28,14 @@ struct FormFixture {
 
     QString text(const char* name) const;
     void click(const char* name) const;
-    void clickMenu(const QString& item) const; // a top-level item of the menu bar
+    void clickMenu(const QString& item) const;
     void type(const char* name, const QString& text) const;
 
-    trainer::TrainerState state;
     trainer::testing::ScriptedRandom random;
-    RecordingShell shell;
-    std::unique_ptr<TForm1> form;
+    ShownForm shown;
+    TForm1* const form = &shown.form;
+    trainer::TrainerState& state = shown.state;
+    RecordingShell& shell = shown.shell;
 };
 
 // The first exercise of every scripted test: 3x+5y = 26 and 1x+7y = 30,

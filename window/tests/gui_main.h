@@ -10,7 +10,7 @@
     int main(int argc, char* argv[])                    \
     {                                                   \
         QApplication app(argc, argv);                   \
-        PrepareApplication(app);                        \
+        prepareApplication(app);                      \
         TestClass test;                                 \
         return QTest::qExec(&test, argc, argv);         \
     }

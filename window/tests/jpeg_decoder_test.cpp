@@ -25,19 +25,19 @@ const QColor Red(200, 40, 40);
 const QColor Blue(40, 60, 200);
 const QSize Fixture(400, 600);
 
-bool Near(QColor a, QColor b)
+bool near(QColor a, QColor b)
 {
     constexpr int Slack = 12;
     return qAbs(a.red() - b.red()) <= Slack && qAbs(a.green() - b.green()) <= Slack
            && qAbs(a.blue() - b.blue()) <= Slack;
 }
 
-QString Describe(QColor c)
+QString describe(QColor c)
 {
     return QString("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QColor Grey(QColor c)
+QColor greyOf(QColor c)
 {
     const int g = qGray(c.rgb());
     return QColor(g, g, g);
@@ -72,14 +72,14 @@ void JpegDecoderTest::decodes()
     QFETCH(QSize, cover);
     QFETCH(QSize, decoded);
 
-    const QImage image = DecodeJpeg(MakeJpeg(TwoHalves(Fixture, Red, Blue), kind, scans), cover);
+    const QImage image = decodeJpeg(makeJpeg(twoHalves(Fixture, Red, Blue), kind, scans), cover);
     QCOMPARE(image.size(), decoded);
     const bool grey = kind == JpegKind::Grey;
     QCOMPARE(image.isGrayscale(), grey);
     const QColor left = image.pixelColor(image.width() / 4, image.height() / 2);
     const QColor right = image.pixelColor(image.width() * 3 / 4, image.height() / 2);
-    QVERIFY2(Near(left, grey ? Grey(Red) : Red), qPrintable(Describe(left)));
-    QVERIFY2(Near(right, grey ? Grey(Blue) : Blue), qPrintable(Describe(right)));
+    QVERIFY2(near(left, grey ? greyOf(Red) : Red), qPrintable(describe(left)));
+    QVERIFY2(near(right, grey ? greyOf(Blue) : Blue), qPrintable(describe(right)));
 }
 
 void JpegDecoderTest::thePhotographIsDecodedSmall_data()
@@ -98,11 +98,11 @@ void JpegDecoderTest::thePhotographIsDecodedSmall()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
 
-    const QSize full = DecodeJpeg(bytes).size();
+    const QSize full = decodeJpeg(bytes).size();
     QVERIFY(!full.isEmpty());
     const QSize box = (QSizeF(137, 185) * density).toSize();
     const QSize fitted = full.scaled(box, Qt::KeepAspectRatio);
-    const QSize decoded = DecodeJpeg(bytes, box).size();
+    const QSize decoded = decodeJpeg(bytes, box).size();
     // Large enough for the box, and one eighth less would not be.
     QVERIFY(decoded.width() >= fitted.width() && decoded.height() >= fitted.height());
     QVERIFY(decoded.width() <= fitted.width() + full.width() / 8 + 1);
@@ -113,8 +113,8 @@ void JpegDecoderTest::brokenFilesGiveNoPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray baseline = MakeJpeg(TwoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Baseline);
-    const QByteArray progressive = MakeJpeg(TwoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Progressive);
+    const QByteArray baseline = makeJpeg(twoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Baseline);
+    const QByteArray progressive = makeJpeg(twoHalves(Fixture, Red, Blue), JpegKind::Colour, Scans::Progressive);
     QByteArray huge = baseline;
     const qsizetype frame = huge.indexOf("\xFF\xC0");
     QVERIFY(frame > 0);
@@ -133,8 +133,8 @@ void JpegDecoderTest::brokenFilesGiveNoPicture_data()
 void JpegDecoderTest::brokenFilesGiveNoPicture()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY(DecodeJpeg(bytes).isNull());
-    QVERIFY(DecodeJpeg(bytes, QSize(137, 185)).isNull());
+    QVERIFY(decodeJpeg(bytes).isNull());
+    QVERIFY(decodeJpeg(bytes, QSize(137, 185)).isNull());
 }
 
 QTEST_GUILESS_MAIN(JpegDecoderTest)

@@ -10,7 +10,7 @@ namespace {
 
 // The samples of one pixel as the kind stores them. CMYK goes in inverted, as
 // Adobe's programs write it, with black as the largest of r, g and b.
-std::vector<JSAMPLE> Samples(QColor c, JpegKind kind)
+std::vector<JSAMPLE> samples(QColor c, JpegKind kind)
 {
     switch (kind) {
     case JpegKind::Grey:
@@ -28,7 +28,7 @@ std::vector<JSAMPLE> Samples(QColor c, JpegKind kind)
 
 } // namespace
 
-QImage TwoHalves(QSize size, QColor left, QColor right)
+QImage twoHalves(QSize size, QColor left, QColor right)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(right);
@@ -38,7 +38,7 @@ QImage TwoHalves(QSize size, QColor left, QColor right)
     return picture;
 }
 
-QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans)
+QByteArray makeJpeg(const QImage& picture, JpegKind kind, Scans scans)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -50,7 +50,7 @@ QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans)
 
     info.image_width = static_cast<JDIMENSION>(picture.width());
     info.image_height = static_cast<JDIMENSION>(picture.height());
-    info.input_components = static_cast<int>(Samples(Qt::black, kind).size());
+    info.input_components = static_cast<int>(samples(Qt::black, kind).size());
     info.in_color_space = kind == JpegKind::Grey ? JCS_GRAYSCALE : kind == JpegKind::AdobeCmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 92, TRUE);
@@ -61,7 +61,7 @@ QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans)
     while (info.next_scanline < info.image_height) {
         std::vector<JSAMPLE> row;
         for (int x = 0; x < picture.width(); ++x) {
-            const auto pixel = Samples(picture.pixelColor(x, static_cast<int>(info.next_scanline)), kind);
+            const auto pixel = samples(picture.pixelColor(x, static_cast<int>(info.next_scanline)), kind);
             row.insert(row.end(), pixel.begin(), pixel.end());
         }
         JSAMPROW rows[] = {row.data()};

@@ -12,8 +12,8 @@ enum class JpegKind { Colour, Grey, AdobeCmyk };
 enum class Scans { Baseline, Progressive };
 
 // `picture` written as a JPEG file of the given kind.
-QByteArray MakeJpeg(const QImage& picture, JpegKind kind, Scans scans);
+QByteArray makeJpeg(const QImage& picture, JpegKind kind, Scans scans);
 
 // A picture whose left half is `left` and right half is `right`.
-QImage TwoHalves(QSize size, QColor left, QColor right);
+QImage twoHalves(QSize size, QColor left, QColor right);
 

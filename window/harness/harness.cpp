@@ -1,0 +1,9 @@
+#include "harness.h"
+
+#include <QTest>
+
+bool ShownForm::show()
+{
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
