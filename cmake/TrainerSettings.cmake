@@ -43,3 +43,8 @@ foreach(setting SITE_HOST AUTHOR_EMAIL AUTHOR_NAME)
     trainer_escape_xml(TRAINER_${setting}_XML "${TRAINER_${setting}}")
     trainer_escape_cxx(TRAINER_${setting}_CXX "${TRAINER_${setting}}")
 endforeach()
+# A resource script doubles its quotes.
+string(REPLACE "\"" "\"\"" TRAINER_AUTHOR_NAME_RC "${TRAINER_AUTHOR_NAME}")
+if(WIN32)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Project1.rc.in ${PROJECT_BINARY_DIR}/Project1.rc @ONLY)
+endif()

@@ -17,7 +17,7 @@ show_log() { { grep -E -m 20 'error:|FAILED:|Error' "$1" || true; tail -n 15 "$1
 qt_options=(
     -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF
@@ -72,6 +72,10 @@ cmake -S "$work/qtbase-everywhere-src-$qt_version" -B "$work/build-qt" -G Ninja 
     && cmake --build "$work/build-qt" --parallel "$jobs" >>"$work/qt.log" 2>&1 \
     && cmake --install "$work/build-qt" >>"$work/qt.log" 2>&1 \
     || { show_log "$work/qt.log"; fail "building Qt"; }
+
+# Qt's Russian texts are the same files on every platform: Debian's serve.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/" || fail "copying Qt's Russian texts"
 
 # Only a complete build is put where the next run looks.
 mkdir -p "$(dirname "$cache")"
