@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     Floor floor;
     Ui::TForm1& ui = floor.ui;
     QObject::connect(ui.N2, &QAction::triggered, [&ui] {
+        applyDesignPropertiesBelow(ui.Panel4);
         ui.Panel1->hide();
         ui.Panel4->show();
     });

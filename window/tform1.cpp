@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "answer_check.h"
+#include "design_properties.h"
 #include "exercise.h"
 #include "shell.h"
 #include "site_settings.h"
@@ -23,8 +24,10 @@ TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, shel
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), state_(state), random_(random), shell_(shell)
 {
     ui->setupUi(this);
+    applyDesignProperties(ui->centralwidget);
+    applyDesignPropertiesBelow(ui->Panel1);
     // Labels fit their text, as they do in the form designer's toolkit.
-    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
+    for (QLabel* label : ui->Panel1->findChildren<QLabel*>())
         label->adjustSize();
     outerSize_ = size();
     move(property("designedPosition").toPoint());
@@ -88,6 +91,11 @@ void TForm1::N1Click()
 
 void TForm1::N2Click()
 {
+    // The about panel is laid out the first time it is shown, not at start-up.
+    if (!aboutPanelFinished_) {
+        aboutPanelFinished_ = true;
+        applyDesignPropertiesBelow(ui->Panel4);
+    }
     ui->Panel1->hide();
     ui->Panel4->show();
 }

@@ -53,4 +53,5 @@ private:
     shell::Shell& shell_;
     QSize outerSize_;
     bool outerSizeFitted_ = false;
+    bool aboutPanelFinished_ = false;
 };

@@ -5,6 +5,8 @@
 #include "site_settings.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -25,6 +27,7 @@ private slots:
     void greetingTexts_data();
     void greetingTexts();
     void greetingIsYellowOnBlack();
+    void contextMenusKeepTheMenuFont();
     void photographIsDecodedWhenFirstShown();
     void siteRequests_data();
     void siteRequests();
@@ -186,8 +189,18 @@ void AboutPanelTest::greetingTexts()
     QFETCH(QStringList, lines);
 
     FormFixture f(FirstExercise);
-    QCOMPARE(blockTexts(f.child<QPlainTextEdit>(name.toLatin1().constData())), lines);
+    auto* box = f.child<QPlainTextEdit>(name.toLatin1().constData());
+    QCOMPARE(box->toPlainText(), QString()); // laid out only when first shown
+    f.clickMenu("N2");
+    QCOMPARE(blockTexts(box), lines);
     QCOMPARE(f.text("Button10"), Host);
+
+    // Finished once: what the pupil writes in a box survives the next visit.
+    box->selectAll();
+    QTest::keyClicks(box, "my words");
+    f.clickMenu("N1");
+    f.clickMenu("N2");
+    QCOMPARE(box->toPlainText(), QString("my words"));
 }
 
 void AboutPanelTest::greetingIsYellowOnBlack()
@@ -206,6 +219,22 @@ void AboutPanelTest::greetingIsYellowOnBlack()
     const int pixels = shot.width() * shot.height();
     QVERIFY2(black > pixels / 2, qPrintable(QString::number(black)));
     QVERIFY2(yellow > pixels / 50, qPrintable(QString::number(yellow)));
+}
+
+// The boxes' large fonts are theirs alone: a box's or field's context menu
+// speaks in the platform's menu font, not in 15 to 32 pixels.
+void AboutPanelTest::contextMenusKeepTheMenuFont()
+{
+    FormFixture f(FirstExercise);
+    f.clickMenu("N2");
+    const int menuPixels = QFontInfo(QApplication::font("QMenu")).pixelSize();
+    for (const char* name : {"Memo1", "Memo4", "Memo2"}) {
+        std::unique_ptr<QMenu> menu(f.child<QPlainTextEdit>(name)->createStandardContextMenu());
+        QCOMPARE(QFontInfo(menu->font()).pixelSize(), menuPixels);
+    }
+    std::unique_ptr<QMenu> menu(f.child<QLineEdit>("Edit1")->createStandardContextMenu());
+    QCOMPARE(QFontInfo(menu->font()).pixelSize(), menuPixels);
+    QVERIFY2(menu->sizeHint().width() < 400, qPrintable(QString::number(menu->sizeHint().width())));
 }
 
 void AboutPanelTest::photographIsDecodedWhenFirstShown()
