@@ -12,7 +12,6 @@ struct Floor {
     Floor()
     {
         ui.setupUi(&window);
-        applyDesignProperties(ui.centralwidget);
         applyDesignPropertiesBelow(ui.Panel1);
         window.move(window.property("designedPosition").toPoint());
         window.show();

@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1
 program=$build/Project1
 floor=$build/bench/floor_window
+bare=$build/bench/bare_window
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -37,40 +38,33 @@ startup_instructions() {
     echo "$total"
 }
 
-# A plain run: wall time until the process stops using the processor (polled
-# every 5 ms; a blinking cursor is let through) and its peak resident memory.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+# A plain run, ended by the preloaded hook at the first idle after the window
+# was shown: wall time from launch to exit, and the peak resident memory.
+hook=$build/bench/libquit_at_first_idle.so
 plain_run() {
-    local start pid last=0 cpu quiet=0 idle_at
+    local start end rss
     start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    idle_at=$start
-    while [ "$quiet" -lt 60 ]; do
-        sleep 0.005
-        cpu=$(cpu_ns "$pid")
-        if [ $((cpu - last)) -gt 500000 ]; then quiet=0; idle_at=$(date +%s%N); else quiet=$((quiet + 1)); fi
-        last=$cpu
-    done
-    local rss
-    rss=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$(((idle_at - start) / 1000000)) $rss"
+    rss=$(LD_PRELOAD=$hook "$1" 2>&1 >/dev/null | sed -n 's/^peak-resident-kib //p')
+    end=$(date +%s%N)
+    [ -n "$rss" ] || { echo "$1 did not reach an idle, shown window" >&2; exit 1; }
+    echo "$(((end - start) / 100000)) $rss" # tenths of a millisecond
 }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-plain_figures() { # binary -> "median_ms median_rss_kib"
-    local runs=()
-    for _ in 1 2 3 4 5; do runs+=("$(plain_run "$1")"); done
-    printf '%s\n' "${runs[@]}" | cut -d' ' -f1 | median | tr '\n' ' '
-    printf '%s\n' "${runs[@]}" | cut -d' ' -f2 | median
-}
+runs=${BENCH_RUNS:-31}
 
 echo "measuring start-up under callgrind ..." >&2
 program_ir=$(startup_instructions "$program")
 floor_ir=$(startup_instructions "$floor")
-echo "measuring plain runs ..." >&2
-read -r program_ms program_rss < <(plain_figures "$program")
-read -r floor_ms floor_rss < <(plain_figures "$floor")
+bare_ir=$(startup_instructions "$bare")
+echo "measuring $runs plain runs of each ..." >&2
+# Interleaved, so that a busy spell of the machine falls on all three alike.
+: >"$work/plain"
+for _ in $(seq "$runs"); do
+    for who in program floor bare; do echo "$who $(plain_run "${!who}")" >>"$work/plain"; done
+done
+figure() { awk -v who="$1" -v col="$2" '$1 == who {print $col}' "$work/plain" | median; }
+program_ms=$(figure program 2) floor_ms=$(figure floor 2) bare_ms=$(figure bare 2)
+program_rss=$(figure program 3) floor_rss=$(figure floor 3) bare_rss=$(figure bare 3)
 
 echo "measuring the about panel ..." >&2
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/about.%p" \
@@ -87,13 +81,18 @@ per_call() { awk -F, -v name="\"$1\"" '$1 == name {printf "%.1f", $4}' "$work/tr
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+signed_mib() { awk -v k="$1" 'BEGIN {printf "%+.1f", k / 1024}'; }
+ms() { awk -v t="$1" 'BEGIN {printf "%.1f", t / 10}'; }
 cat <<TABLE
 | what is measured | program | floor or reference | program against it | goal |
 | --- | ---: | ---: | ---: | --- |
-| 1. instructions from start to an idle, shown window | $program_ir | $floor_ir | $(ratio "$program_ir" "$floor_ir") × | ≤ 1.05 × |
-|    wall time to idle, ms (median of 5 plain runs) | $program_ms | $floor_ms | $(ratio "$program_ms" "$floor_ms") × | – |
-| 2. peak resident memory, MiB (median of 5) | $(mib "$program_rss") | $(mib "$floor_rss") | +$(mib $((program_rss - floor_rss))) MiB | ≤ +3 MiB |
-| 3. instructions of the first switch to the about panel | $about_ir | $floor_about_ir | +$((about_ir - floor_about_ir)) | – |
+| 1. instructions from start to an idle, shown window, against the bare window | $program_ir | $bare_ir | $(ratio "$program_ir" "$bare_ir") × | ≤ 0.97 × |
+|    the same, against the form-file floor | $program_ir | $floor_ir | $(ratio "$program_ir" "$floor_ir") × | – |
+|    wall time to an idle, shown window, ms (median of $runs runs), against the bare window | $(ms "$program_ms") | $(ms "$bare_ms") | $(ratio "$program_ms" "$bare_ms") × | – |
+|    the same, against the form-file floor | $(ms "$program_ms") | $(ms "$floor_ms") | $(ratio "$program_ms" "$floor_ms") × | – |
+| 2. peak resident memory at that point, MiB (median), against the bare window | $(mib "$program_rss") | $(mib "$bare_rss") | $(signed_mib $((program_rss - bare_rss))) MiB | ≤ +1 MiB |
+|    the same, against the form-file floor | $(mib "$program_rss") | $(mib "$floor_rss") | $(signed_mib $((program_rss - floor_rss))) MiB | – |
+| 3. instructions of the first switch to the about panel | $about_ir | $floor_about_ir | +$((about_ir - floor_about_ir)) | ≤ 42987329, as with the style sheet |
 |    what the program adds to it (the photograph), against a full-size decode of the photograph | $((about_ir - floor_about_ir)) | $decode_ir | $(ratio $((about_ir - floor_about_ir)) "$decode_ir") × | ≤ 0.5 × |
 | 4. NewExercise, ns a call | $(per_call NewExercise) | | | – |
 |    CheckAnswer, right answer, ns a call | $(per_call CheckAnswer/right) | | | – |

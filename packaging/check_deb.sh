@@ -10,7 +10,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 contents=$(dpkg-deb -c "$deb")
 echo "Depends: $depends"
 status=0
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     grep -q "$library" <<<"$depends" || { echo "the package does not declare $library"; status=1; }
 done
 for file in ./usr/bin/Project1 ./usr/share/applications/org.example.Zarnivok.desktop \

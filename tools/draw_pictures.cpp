@@ -1,6 +1,9 @@
-// Draws the form's pictures: the curly brace of the system of equations and
-// the default photograph of the about panel. Run it by hand after changing a
-// drawing and commit what it writes:  draw_pictures window/pictures
+// Draws the form's pictures: the curly brace of the system of equations, also
+// ready-made for its box, the icon and the default photograph of the about
+// panel. Run it by hand after changing a drawing and commit what it writes:
+//   draw_pictures window/pictures
+#include "picture_fitting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -37,6 +40,13 @@ QImage DrawBrace()
     p.drawPath(BracePath());
     p.end();
     return canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+// The brace as its box on the trainer panel shows it at one device pixel a
+// pixel: white cleared, fitted into the box's 41 x 105.
+QImage FitBrace(const QImage& brace)
+{
+    return fittedInto(withClearWhite(brace), QSize(41, 105));
 }
 
 // The program's icon: a system of two equations, a brace before two lines,
@@ -225,7 +235,8 @@ int main(int argc, char* argv[])
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const QImage icon = DrawIcon();
-    const bool ok = Save(DrawBrace(), dir, "brace.png") && Save(DrawPhoto(), dir, "photo.jpg", 88)
+    const QImage brace = DrawBrace();
+    const bool ok = Save(brace, dir, "brace.png") && Save(FitBrace(brace), dir, "brace-fitted.png") && Save(DrawPhoto(), dir, "photo.jpg", 88)
                     && Save(icon, dir, "icon32.png") && Save(FourBitIco(icon), dir, "icon32.ico")
                     && Save(DrawScalableIcon(), dir, "icon.svg");
     return ok ? 0 : 1;

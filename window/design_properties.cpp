@@ -1,6 +1,10 @@
 #include "design_properties.h"
 
+#include <algorithm>
+
 #include <QColor>
+#include <QFontDatabase>
+#include <QHash>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -8,12 +12,34 @@
 
 namespace {
 
+// The family itself where the machine has it, else the first of its
+// substitutes that it has: asking the toolkit for a missing family first would
+// make it look up fallbacks for both. Asking the font database is dear, so
+// each family is resolved once.
+QString installedFamily(const QString& family)
+{
+    static QHash<QString, QString> installed;
+    if (const auto known = installed.constFind(family); known != installed.cend())
+        return *known;
+    QString resolved = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        const QStringList substitutes = QFont::substitutes(family);
+        const auto found = std::find_if(substitutes.begin(), substitutes.end(), &QFontDatabase::hasFamily);
+        if (found != substitutes.end())
+            resolved = *found;
+    }
+    installed.insert(family, resolved);
+    return resolved;
+}
+
 void applyFont(QWidget* widget)
 {
     const QVariant pixels = widget->property("fontPixels");
     if (!pixels.isValid())
         return;
     QFont font = widget->font();
+    if (const QVariant family = widget->property("fontFamily"); family.isValid())
+        font.setFamilies({installedFamily(family.toString())});
     font.setPixelSize(pixels.toInt());
     widget->setFont(font);
 }
@@ -69,6 +95,8 @@ void applyDesignProperties(QWidget* widget)
 
 void applyDesignPropertiesBelow(QWidget* root)
 {
+    // Parents first: the widgets under one inherit its font, and share its
+    // engines, which costs far less at start-up than fonts of their own.
     applyDesignProperties(root);
     for (QWidget* widget : root->findChildren<QWidget*>())
         applyDesignProperties(widget);

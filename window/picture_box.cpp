@@ -1,26 +1,10 @@
 #include "picture_box.h"
 
 #include "jpeg_decoder.h"
+#include "picture_fitting.h"
 
 #include <QFile>
 #include <QPainter>
-
-namespace {
-
-QImage withClearWhite(const QImage& image)
-{
-    QImage clear = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < clear.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
-        for (int x = 0; x < clear.width(); ++x) {
-            if ((line[x] & RGB_MASK) == RGB_MASK)
-                line[x] = 0;
-        }
-    }
-    return clear;
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -37,18 +21,25 @@ void PictureBox::setPicture(const QPixmap& picture)
 void PictureBox::setPicture(const QImage& picture)
 {
     picture_ = picture;
-    prepareShown();
+    pictureChanged();
 }
 
 void PictureBox::setWhiteIsTransparent(bool on)
 {
     whiteIsTransparent_ = on;
-    prepareShown();
+    pictureChanged();
 }
 
-void PictureBox::prepareShown()
+void PictureBox::setReadyMadeSource(const QString& path)
 {
-    shown_ = whiteIsTransparent_ && !picture_.isNull() ? withClearWhite(picture_) : picture_;
+    readyMadeSource_ = path;
+    scaled_ = {};
+    update();
+}
+
+void PictureBox::pictureChanged()
+{
+    readyMadeSource_.clear();
     scaled_ = {};
     update();
 }
@@ -79,19 +70,31 @@ void PictureBox::decodeJpegSource()
 
 QRect PictureBox::pictureRect() const
 {
-    if (shown_.isNull())
+    if (picture_.isNull())
         return {};
-    return QRect(QPoint(0, 0), shown_.size().scaled(size(), Qt::KeepAspectRatio));
+    return QRect(QPoint(0, 0), fittedSize(picture_.size(), size()));
+}
+
+// The picture as painted into `target` device pixels: the ready-made one
+// where it fits, else the picture with white cleared as asked, scaled.
+QImage PictureBox::fitted(QSize target)
+{
+    if (!readyMadeSource_.isEmpty()) {
+        const QImage readyMade(readyMadeSource_);
+        if (readyMade.size() == target)
+            return readyMade;
+    }
+    return fittedInto(whiteIsTransparent_ ? withClearWhite(picture_) : picture_, target);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (shown_.isNull())
+    if (picture_.isNull())
         return;
     const qreal density = devicePixelRatioF();
     const QSize target = (QSizeF(pictureRect().size()) * density).toSize();
-    if (scaled_.size() != target) {
-        scaled_ = shown_.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (scaled_.size() != target || scaled_.devicePixelRatio() != density) {
+        scaled_ = fitted(target);
         scaled_.setDevicePixelRatio(density);
     }
     QPainter(this).drawImage(QPointF(0, 0), scaled_);

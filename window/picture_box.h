@@ -11,6 +11,7 @@ class PictureBox : public QWidget {
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
     Q_PROPERTY(bool whiteIsTransparent READ whiteIsTransparent WRITE setWhiteIsTransparent)
     Q_PROPERTY(QString jpegSource READ jpegSource WRITE setJpegSource)
+    Q_PROPERTY(QString readyMadeSource READ readyMadeSource WRITE setReadyMadeSource)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -28,6 +29,12 @@ public:
     QString jpegSource() const { return jpegSource_; }
     void setJpegSource(const QString& path);
 
+    // An image file with the picture as the box paints it at one device pixel
+    // a pixel (white cleared, fitted), made beforehand to spare start-up the
+    // work. Setting the picture or whiteIsTransparent afterwards drops it.
+    QString readyMadeSource() const { return readyMadeSource_; }
+    void setReadyMadeSource(const QString& path);
+
     // The rectangle the picture covers, in the box's own coordinates.
     QRect pictureRect() const;
 
@@ -37,12 +44,13 @@ protected:
 
 private:
     void decodeJpegSource();
-    void prepareShown();
+    void pictureChanged();
+    QImage fitted(QSize target);
 
     QImage picture_;
-    QImage shown_;  // picture_ with white cleared when asked for
-    QImage scaled_; // shown_ fitted to the box at the last painted density
+    QImage scaled_; // what is painted: the picture fitted at the last painted density
     bool whiteIsTransparent_ = false;
     QString jpegSource_;
     bool jpegDecoded_ = false;
+    QString readyMadeSource_;
 };

@@ -24,7 +24,6 @@ TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, shel
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), state_(state), random_(random), shell_(shell)
 {
     ui->setupUi(this);
-    applyDesignProperties(ui->centralwidget);
     applyDesignPropertiesBelow(ui->Panel1);
     // Labels fit their text, as they do in the form designer's toolkit.
     for (QLabel* label : ui->Panel1->findChildren<QLabel*>())

@@ -6,7 +6,9 @@
 # libraries from the compiler. Wine's own messages are kept quiet.
 set -euo pipefail
 deps=$1
-export WINEPREFIX=$2
+mkdir -p "$2"
+WINEPREFIX=$(realpath "$2")
+export WINEPREFIX
 shift 2
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")

@@ -25,6 +25,7 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void braceLetsThePanelShowThrough();
+    void readyMadeBraceIsWhatTheBoxWouldDraw();
     void fieldsAreNamedForAssistiveTools();
     void toolkitTextsAreRussian();
 };
@@ -38,7 +39,8 @@ void TrainerPanelTest::layout_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 561, 449) << false << 11 << QString() << true;
+    // The panel shows no text: its font is the one all its controls inherit.
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 561, 449) << false << 32 << QString() << true;
     QTest::newRow("Image1") << "Image1" << QRect(16, 16, 41, 105) << false << 32 << QString() << true;
     QTest::newRow("Label1") << "Label1" << QRect(56, 24, 0, 37) << true << 32 << "3x+5y = 26" << true;
     QTest::newRow("Label5") << "Label5" << QRect(56, 80, 0, 37) << true << 32 << "1x+7y = 30" << true;
@@ -228,6 +230,32 @@ void TrainerPanelTest::braceLetsThePanelShowThrough()
     QCOMPARE(at(16 + 38, 16 + 52), panel); // white right of the tip
     QVERIFY(at(16 + 20, 16 + 30).lightness() < 80); // the brace's upper arm
     QVERIFY(at(16 + 4, 16 + 52).lightness() < 80);  // its middle tip
+}
+
+// The brace made beforehand for its box paints exactly as the box would make
+// it from the picture itself; a new picture does not keep a stale one.
+void TrainerPanelTest::readyMadeBraceIsWhatTheBoxWouldDraw()
+{
+    FormFixture f(FirstExercise);
+    auto* brace = f.child<PictureBox>("Image1");
+    QVERIFY(!brace->readyMadeSource().isEmpty());
+
+    PictureBox madeNow;
+    madeNow.setPicture(brace->picture());
+    madeNow.setWhiteIsTransparent(true);
+    madeNow.resize(brace->size());
+    auto painted = [density = brace->devicePixelRatioF()](PictureBox& box) {
+        QImage canvas((QSizeF(box.size()) * density).toSize(), QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(density);
+        canvas.fill(Qt::red);
+        box.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+        return canvas;
+    };
+    QCOMPARE(painted(*brace), painted(madeNow));
+
+    madeNow.setReadyMadeSource(brace->readyMadeSource());
+    madeNow.setPicture(QImage(8, 8, QImage::Format_RGB32));
+    QCOMPARE(madeNow.readyMadeSource(), QString());
 }
 
 void TrainerPanelTest::fieldsAreNamedForAssistiveTools()
