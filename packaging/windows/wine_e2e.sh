@@ -33,21 +33,28 @@ pids+=($!)
 read -r -t 10 -u "$displayfd" number || fail "Xvfb did not start"
 export DISPLAY=":$number"
 
-# A fresh prefix, and a browser that records what it is asked to open: Wine
-# hands https addresses to winebrowser, which calls xdg-open; «iexplore» is
-# registered to be winebrowser too.
-export WINEPREFIX=$out/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A fresh prefix, and browsers that record what they are asked to open: Wine
+# hands the default browser's addresses to winebrowser, which calls xdg-open;
+# «iexplore» is a recording stand-in put where Wine keeps its own.
+export WINEPREFIX=$out/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;iexplore.exe=n"
+windows_path() { echo "Z:${1//\//\\}"; } # Wine's drive Z: is the Unix root
+ZARNIVOK_OPENED=$(windows_path "$out/opened")
+export ZARNIVOK_OPENED
+recording_browser=$(find "$build" -maxdepth 3 -name recording_browser.exe | head -n 1)
+[ -n "$recording_browser" ] || fail "build recording_browser.exe first"
 mkdir -p "$out/bin"
 cat >"$out/bin/xdg-open" <<STUB
 #!/bin/sh
-printf '%s\n' "\$*" >>"$out/opened"
+printf 'default %s\n' "\$*" >>"$out/opened"
 STUB
 chmod +x "$out/bin/xdg-open"
 export PATH="$out/bin:$PATH"
 wineboot -i >"$out/wine.log" 2>&1 || fail "Wine could not make its prefix"
-wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\iexplore.exe' /ve /d \
-    'C:\windows\system32\winebrowser.exe' /f >>"$out/wine.log" 2>&1
 wineserver -w
+for iexplore in "$WINEPREFIX/drive_c/windows/system32/iexplore.exe" \
+                "$WINEPREFIX/drive_c/Program Files/Internet Explorer/iexplore.exe"; do
+    [ -e "$iexplore" ] && cp "$recording_browser" "$iexplore"
+done
 
 program_files=$WINEPREFIX/drive_c/Program\ Files/Zarnivok
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Зарнивок.lnk
@@ -63,12 +70,19 @@ for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/
 done
 [ -f "$shortcut" ] || fail "there is no Start-menu shortcut «Зарнивок»"
 wine reg query "$uninstall_key" /v DisplayName >"$out/registry.txt" 2>&1 || fail "no entry in the list of programs"
-grep -q 'Зарнивок' "$out/registry.txt" || fail "the list of programs names it $(cat "$out/registry.txt")"
+# Wine's console turns Cyrillic into «?»; its registry file keeps the UTF-16
+# code units, written as \x417 and so on.
+reg_escaped() { printf '%s' "$1" | iconv -t UTF-16LE | od -An -v -tx2 | tr -s ' \n' '\n\n' | sed '/^$/d; s/^0*/\\x/' | tr -d '\n'; }
+grep -qF "\"DisplayName\"=\"$(reg_escaped 'Зарнивок')\"" "$WINEPREFIX/system.reg" \
+    || fail "the list of programs names it otherwise: $(grep -F '"DisplayName"' "$WINEPREFIX/system.reg")"
 
-# Where the controls are, in the window's coordinates, from the same form.
+# Where the controls are, in the window's coordinates, from the same form
+# (Qt's project set-up puts a Windows build's programs beside its libraries).
+render_window=$(find "$build" -maxdepth 2 -name render_window.exe | head -n 1)
+[ -n "$render_window" ] || fail "build render_window.exe first"
 declare -A x y
 while read -r name cx cy; do x[$name]=$cx; y[$name]=$cy; done < <(QT_QPA_PLATFORM=offscreen \
-    "$here/wine_run.sh" "$deps" "$WINEPREFIX" "$build/tools/render_window.exe" --where \
+    "$here/wine_run.sh" "$deps" "$WINEPREFIX" "$render_window" --where \
     Edit1 Edit2 Button1 Button3 Label3 N3 N4 2>/dev/null | tr -d '\r')
 [ -n "${x[N4]:-}" ] || fail "could not learn where the controls are"
 
@@ -86,7 +100,7 @@ echo "window $window: «$(xdotool getwindowname "$window")», ${WIDTH}x${HEIGHT}
 
 click() { xdotool mousemove --window "$window" "${x[$1]}" "${y[$1]}" click 1; sleep 0.3; }
 score() { import -window "$window" -crop "200x44+$((x[Label3] - 12))+$((y[Label3] - 22))" rgb:- | sha1sum; }
-opened() { [ -f "$out/opened" ] && wc -l <"$out/opened" || echo 0; }
+opened() { [ -f "$out/opened" ] && tr -d '\r' <"$out/opened" | wc -l || echo 0; }
 wait_until() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
 before=$(score)
@@ -98,13 +112,16 @@ click Button1
 wait_until '[ "$(score)" != "$before" ]' || fail "checking an answer did not change the score"
 import -window "$window" "$out/window.png"
 
+# «Помощь» opens the site in the default browser and in Internet Explorer, the
+# site menu item in Internet Explorer; Wine's winebrowser may add a slash.
 click Button3
 wait_until '[ "$(opened)" -ge 2 ]' || fail "«Помощь» made $(opened) requests that reached a browser, not 2"
 click N4
 wait_until '[ "$(opened)" -ge 3 ]' || fail "the site menu item reached no browser"
 sleep 1
-[ "$(opened)" -eq 3 ] || fail "$(opened) requests reached a browser, not 3"
-grep -qvxF "$site" "$out/opened" && fail "a browser was asked for something else: $(cat "$out/opened")"
+tr -d '\r' <"$out/opened" | sort | sed 's|/$||' >"$out/opened.sorted"
+printf '%s\n' "default $site" "iexplore $site" "iexplore $site" | sed 's|/$||' \
+    | diff - "$out/opened.sorted" >&2 || fail "the browsers were asked for other things"
 
 click N3
 wait_until '! xdotool search --onlyvisible --name "^Зарнивок$" >/dev/null' || fail "«Выход» did not close the window"
