@@ -32,14 +32,23 @@ QString installedFamily(const QString& family)
     return resolved;
 }
 
+// The widget whose fontFamily `widget` takes: itself or its nearest ancestor
+// with one.
+const QWidget* familyDeclarer(const QWidget* widget)
+{
+    while (widget && !widget->property("fontFamily").isValid())
+        widget = widget->parentWidget();
+    return widget;
+}
+
 void applyFont(QWidget* widget)
 {
     const QVariant pixels = widget->property("fontPixels");
     if (!pixels.isValid())
         return;
     QFont font = widget->font();
-    if (const QVariant family = widget->property("fontFamily"); family.isValid())
-        font.setFamilies({installedFamily(family.toString())});
+    if (const QWidget* declarer = familyDeclarer(widget))
+        font.setFamilies({installedFamily(declarer->property("fontFamily").toString())});
     font.setPixelSize(pixels.toInt());
     widget->setFont(font);
 }
@@ -95,9 +104,10 @@ void applyDesignProperties(QWidget* widget)
 
 void applyDesignPropertiesBelow(QWidget* root)
 {
-    // Parents first: the widgets under one inherit its font, and share its
-    // engines, which costs far less at start-up than fonts of their own.
+    // Inner widgets first, so that a parent's new font is not first laid out
+    // in boxes that are about to take a font of their own.
+    const QList<QWidget*> below = root->findChildren<QWidget*>();
+    for (auto widget = below.rbegin(); widget != below.rend(); ++widget)
+        applyDesignProperties(*widget);
     applyDesignProperties(root);
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        applyDesignProperties(widget);
 }
