@@ -3,10 +3,28 @@
 #include "jpeg_decoder.h"
 #include "picture_fitting.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// A picture box is a picture to assistive tools, named by its accessible name.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    auto* box = qobject_cast<PictureBox*>(object);
+    if (!box || className != QLatin1String(PictureBox::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(box, QAccessible::Graphic);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleFor), true);
+    Q_UNUSED(factoryInstalled);
+}
 
 QPixmap PictureBox::picture() const
 {

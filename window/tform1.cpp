@@ -2,6 +2,8 @@
 
 #include "answer_check.h"
 #include "design_properties.h"
+#include "enter_presses_buttons.h"
+#include "focus_first.h"
 #include "exercise.h"
 #include "shell.h"
 #include "site_settings.h"
@@ -31,6 +33,8 @@ TForm1::TForm1(trainer::TrainerState& state, trainer::RandomSource& random, shel
     outerSize_ = size();
     move(property("designedPosition").toPoint());
 
+    letEnterPressButtons(this);
+    reportFieldFocusFirst(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -58,18 +62,27 @@ void TForm1::Button1Click()
         return;
     ui->Memo1->setPlainText(QString::fromStdString(result.FeedbackText));
     SetAutoSizedText(ui->Label3, result.ScoreText);
-    ui->Button1->setEnabled(false);
+    // The focus goes on to «Ещё», which a screen reader announces with the
+    // verdict: the toolkit has no other way to make it speak.
+    ui->Button2->setAccessibleDescription(
+        QString::fromStdString(result.FeedbackText + ' ' + result.ScoreText));
     ui->Button2->setEnabled(true);
+    ui->Button2->setFocus();
+    ui->Button1->setEnabled(false);
 }
 
 void TForm1::Button2Click()
 {
+    // Ready for the next answer: the focus goes to the x field first, before
+    // anything there changes and before «Ещё» is disabled, so that it never
+    // passes through another button and a screen reader follows it.
+    ui->Edit1->setFocus();
     ui->Edit1->clear();
     ui->Edit2->clear();
     const trainer::EquationTexts texts = trainer::NewExercise(state_, random_);
     ShowEquations(texts.Equation1Text, texts.Equation2Text);
-    ui->Button2->setEnabled(false);
     ui->Button1->setEnabled(true);
+    ui->Button2->setEnabled(false);
 }
 
 void TForm1::Button3Click()
@@ -82,10 +95,13 @@ void TForm1::Button10Click()
     OpenSiteTwice();
 }
 
+// Each panel, when shown, takes the focus to its first control, so that no
+// key reaches a control of the hidden one.
 void TForm1::N1Click()
 {
     ui->Panel4->hide();
     ui->Panel1->show();
+    ui->Edit1->setFocus();
 }
 
 void TForm1::N2Click()
@@ -97,6 +113,7 @@ void TForm1::N2Click()
     }
     ui->Panel1->hide();
     ui->Panel4->show();
+    ui->Memo4->setFocus();
 }
 
 void TForm1::N3Click()
