@@ -8,7 +8,7 @@ endif()
 # A program that only some tests need. When it is missing those tests are not
 # added, and configuring says so once.
 function(trainer_find_test_tool variable program what_needs_it)
-    find_program(${variable} ${program})
+    find_program(${variable} ${program} PATHS /usr/libexec)
     if(NOT ${variable})
         message(STATUS "${program} was not found: ${what_needs_it} will not be run")
     endif()

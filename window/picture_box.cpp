@@ -98,7 +98,7 @@ QRect PictureBox::pictureRect() const
 QImage PictureBox::fitted(QSize target)
 {
     if (!readyMadeSource_.isEmpty()) {
-        const QImage readyMade(readyMadeSource_);
+        QImage readyMade(readyMadeSource_);
         if (readyMade.size() == target)
             return readyMade;
     }

@@ -4,7 +4,8 @@
 # The window must appear with its caption; "Помощь" on a desktop with no
 # browser at all must show nothing and leave the trainer working; Tab from the
 # x field must reach "Проверить" (a Space there checks the answer, so the
-# score changes); typed answers checked with a click change the score again;
+# score changes); Space again and typing make the next exercise and its check
+# from the keyboard alone; typed answers checked with a click change the score again;
 # "Выход" must end the program with status 0. A screenshot is left in OUT_DIR.
 set -euo pipefail
 program=$1 where_tool=$2 out=$3
@@ -61,6 +62,15 @@ click Edit1
 xdotool type --delay 50 "7"
 xdotool key Tab space
 wait_for_new_score "$before" || fail "Tab from the x field did not reach «Проверить»"
+
+# From here on the keyboard alone: the check gave the focus to «Ещё», whose
+# Space draws the next exercise and gives it to the x field.
+after_keys=$(score)
+xdotool key space
+sleep 0.3
+xdotool type --delay 50 "1"
+xdotool key Tab space
+wait_for_new_score "$after_keys" || fail "type, Tab, Space, Space, type did not make a second check"
 
 after_first=$(score)
 click Button2
