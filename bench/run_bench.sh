@@ -5,7 +5,7 @@
 # from run to run; times and memory come from plain runs and are only a guide.
 set -euo pipefail
 build=$1
-program=$build/Project1
+program=$build/zarnivok
 floor=$build/bench/floor_window
 bare=$build/bench/bare_window
 work=$(mktemp -d)

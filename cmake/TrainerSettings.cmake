@@ -7,7 +7,11 @@ set(TRAINER_AUTHOR_EMAIL "author@example.org" CACHE STRING
 set(TRAINER_AUTHOR_NAME "Автор тренажёра" CACHE STRING
     "The author's full name in the greeting")
 set(TRAINER_AUTHOR_PHOTO "${PROJECT_SOURCE_DIR}/window/pictures/photo.jpg" CACHE FILEPATH
-    "The author's photograph, a JPEG in portrait orientation")
+    "The author's photograph: a JPEG, upright or with an EXIF orientation")
+
+# Not a setting: the name of the desktop entry, which is also the program's
+# app id on Wayland.
+set(TRAINER_APP_ID org.example.Zarnivok)
 
 set(host_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
 if(NOT TRAINER_SITE_ADDRESS MATCHES "^https://(${host_label}(\\.${host_label})*)$")
@@ -24,6 +28,11 @@ endif()
 get_filename_component(TRAINER_AUTHOR_PHOTO "${TRAINER_AUTHOR_PHOTO}" ABSOLUTE)
 if(NOT EXISTS "${TRAINER_AUTHOR_PHOTO}" OR IS_DIRECTORY "${TRAINER_AUTHOR_PHOTO}")
     message(FATAL_ERROR "TRAINER_AUTHOR_PHOTO names no file: '${TRAINER_AUTHOR_PHOTO}'")
+endif()
+# A JPEG starts with the start-of-image marker and another marker.
+file(READ "${TRAINER_AUTHOR_PHOTO}" photo_start LIMIT 3 HEX)
+if(NOT photo_start STREQUAL "ffd8ff")
+    message(FATAL_ERROR "TRAINER_AUTHOR_PHOTO is not a JPEG file: '${TRAINER_AUTHOR_PHOTO}'")
 endif()
 
 # The texts as they go into the form file and into C++ string literals.

@@ -8,7 +8,7 @@ seconds=${1:-45}
 build=build-fuzz
 cmake --preset fuzzers >/dev/null
 cmake --build --preset fuzzers
-for fuzzer in check_answer jpeg_decoder; do
+for fuzzer in check_answer jpeg_decoder exif_orientation; do
     seeds=fuzz/corpus/${fuzzer%_decoder}
     found=$build/fuzz/found-$fuzzer
     mkdir -p "$found"

@@ -8,6 +8,10 @@
 
 void prepareApplication(QApplication& app)
 {
+    // The desktop entry the window belongs to: its app id on Wayland, and how
+    // docks and task bars find its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAINER_APP_ID));
+
     // The form asks for the face it was designed with; where that is missing
     // these free faces have the Cyrillic letters and similar widths.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

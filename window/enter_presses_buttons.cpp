@@ -28,9 +28,10 @@ protected:
 
 } // namespace
 
-void letEnterPressButtons(QWidget* root)
+QObject* letEnterPressButtons(QWidget* root)
 {
     auto* filter = new EnterPressesButton(root);
     for (QPushButton* button : root->findChildren<QPushButton*>())
         button->installEventFilter(filter);
+    return filter;
 }

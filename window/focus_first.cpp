@@ -38,9 +38,10 @@ private:
 
 } // namespace
 
-void reportFieldFocusFirst(QWidget* root)
+QObject* reportFieldFocusFirst(QWidget* root)
 {
     auto* filter = new FocusFirst(root);
     for (QLineEdit* field : root->findChildren<QLineEdit*>())
         field->installEventFilter(filter);
+    return filter;
 }

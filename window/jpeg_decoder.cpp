@@ -1,5 +1,9 @@
 #include "jpeg_decoder.h"
 
+#include "exif_orientation.h"
+
+#include <QTransform>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -30,22 +34,60 @@ void onMessage(j_common_ptr info, int level)
         fail(info);
 }
 
-void chooseScale(jpeg_decompress_struct& info, QSize cover)
+// The smallest scale whose picture, once turned upright, still covers `cover`.
+void chooseScale(jpeg_decompress_struct& info, QSize cover, bool swapped)
 {
     info.scale_num = 8;
     info.scale_denom = 8;
     if (cover.isEmpty())
         return;
-    const QSize fitted = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))
-                             .scaled(cover, Qt::KeepAspectRatio);
+    const auto upright = [swapped](JDIMENSION width, JDIMENSION height) {
+        const QSize stored(static_cast<int>(width), static_cast<int>(height));
+        return swapped ? stored.transposed() : stored;
+    };
+    const QSize fitted = upright(info.image_width, info.image_height).scaled(cover, Qt::KeepAspectRatio);
     for (unsigned int eighths = 1; eighths < 8; ++eighths) {
         info.scale_num = eighths;
         jpeg_calc_output_dimensions(&info);
-        if (static_cast<int>(info.output_width) >= fitted.width()
-            && static_cast<int>(info.output_height) >= fitted.height())
+        const QSize output = upright(info.output_width, info.output_height);
+        if (output.width() >= fitted.width() && output.height() >= fitted.height())
             return;
     }
     info.scale_num = 8;
+}
+
+// The orientation the camera wrote in the first EXIF block, if any.
+int orientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1)
+            return exifOrientation(marker->data, marker->data_length);
+    }
+    return 1;
+}
+
+// The picture as stored turned as its orientation says; each case is exact.
+QImage upright(const QImage& stored, int orientation)
+{
+    const QTransform quarter = QTransform().rotate(90);
+    switch (orientation) {
+    case 2:
+        return stored.mirrored(true, false);
+    case 3:
+        return stored.mirrored(true, true);
+    case 4:
+        return stored.mirrored(false, true);
+    case 5:
+        return stored.transformed(quarter).mirrored(true, false);
+    case 6:
+        return stored.transformed(quarter);
+    case 7:
+        return stored.transformed(quarter).mirrored(false, true);
+    case 8:
+        return stored.transformed(QTransform().rotate(270));
+    default:
+        return stored;
+    }
 }
 
 J_COLOR_SPACE outputSpace(J_COLOR_SPACE stored)
@@ -80,6 +122,7 @@ struct Decoding {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     QImage image;
+    int orientation = 1;
 
     Decoding()
     {
@@ -88,6 +131,7 @@ struct Decoding {
         errors.base.emit_message = onMessage;
         jpeg_create_decompress(&info);
         info.mem->max_memory_to_use = maxDecoderMemory;
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     }
     ~Decoding() { jpeg_destroy_decompress(&info); }
     Decoding(const Decoding&) = delete;
@@ -108,7 +152,8 @@ struct Decoding {
             ERREXIT(&info, JERR_IMAGE_TOO_BIG);
 
         info.out_color_space = outputSpace(info.jpeg_color_space);
-        chooseScale(info, cover);
+        orientation = orientationOf(info);
+        chooseScale(info, cover, swapsSides(orientation));
         jpeg_start_decompress(&info);
         image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                        info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
@@ -143,5 +188,5 @@ struct Decoding {
 QImage decodeJpeg(QByteArrayView data, QSize cover)
 {
     Decoding decoding;
-    return decoding.run(data, cover) ? decoding.image : QImage();
+    return decoding.run(data, cover) ? upright(decoding.image, decoding.orientation) : QImage();
 }

@@ -85,7 +85,7 @@ expect '^Screen reader on' "that it is on"
 
 "$program" >"$out/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^Project1$' | head -n 1) \
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^zarnivok$' | head -n 1) \
     || fail "the program showed no window"
 xdotool windowfocus "$window"
 expect '^Х= text' "the x field, as the window opens"

@@ -35,11 +35,17 @@ rm -f "$out"/bin/*
 PATH="$out/bin" "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^Project1$' | head -n 1) \
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^zarnivok$' | head -n 1) \
     || fail "the program showed no window"
 caption=$(xdotool getwindowname "$window")
 [ "$caption" = "Зарнивок" ] || fail "the window's caption is «$caption»"
 echo "window $window: $caption"
+# Docks and task bars match the window to its desktop entry by its class.
+entry=$(dirname "$0")/../../packaging/org.example.Zarnivok.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+[ "$(xdotool search --onlyvisible --class "^$wm_class\$" | head -n 1)" = "$window" ] \
+    || fail "the window's class is not $wm_class, as its desktop entry says"
 
 click() { xdotool mousemove --window "$window" "${x[$1]}" "${y[$1]}" click 1; }
 score() { import -window "$window" -crop "200x44+$((x[Label3] - 12))+$((y[Label3] - 22))" rgb:- | sha1sum; }

@@ -26,11 +26,29 @@ private slots:
     void openGoesToTheDefaultHandler();
     void programGetsTheParametersAsOneArgument_data();
     void programGetsTheParametersAsOneArgument();
+    void explorerRequestFindsThisDesktopsBrowser_data();
+    void explorerRequestFindsThisDesktopsBrowser();
 
 private:
+    // A program on a PATH of its own that records its name and arguments.
+    QString record(const QString& name);
+
     QTemporaryDir bin_;
     QByteArray path_ = qgetenv("PATH");
 };
+
+QString DesktopShellTest::record(const QString& name)
+{
+    const QString record = bin_.filePath("arguments");
+    QFile program(bin_.filePath(name));
+    if (!program.open(QIODevice::WriteOnly))
+        return {};
+    program.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$#\" \"$@\" > \"$0.tmp\" && /bin/mv \"$0.tmp\" \""
+                  + record.toUtf8() + "\"\n");
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return record;
+}
 
 void DesktopShellTest::init()
 {
@@ -58,22 +76,45 @@ void DesktopShellTest::programGetsTheParametersAsOneArgument()
 {
     QFETCH(QString, parameters);
     QVERIFY(bin_.isValid());
-    const QString record = bin_.filePath("arguments");
-    QFile::remove(record);
-    QFile program(bin_.filePath("iexplore"));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + record.toUtf8() + "\"\n");
-    program.close();
-    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
+    const QString recorded = record("x-www-browser");
+    QFile::remove(recorded);
+    qputenv("PATH", bin_.path().toUtf8());
 
     const QString workDir = QDir::currentPath();
     shell::PlatformShell().OpenSiteExplorer(0, parameters.toStdString());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-    QFile written(record);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 10000);
+    QFile written(recorded);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(written.readAll()), "1\n" + parameters + "\n");
+    QCOMPARE(QString::fromUtf8(written.readAll()), "x-www-browser\n1\n" + parameters + "\n");
     QVERIFY(!QFile::exists(QDir(workDir).filePath("pwned")));
+}
+
+// Debian's name for the web browser where the system has one, else the
+// desktop's opener of addresses.
+void DesktopShellTest::explorerRequestFindsThisDesktopsBrowser_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("both") << QStringList{"x-www-browser", "xdg-open"} << "x-www-browser";
+    QTest::newRow("only the opener") << QStringList{"xdg-open"} << "xdg-open";
+}
+
+void DesktopShellTest::explorerRequestFindsThisDesktopsBrowser()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, started);
+    QTemporaryDir fresh;
+    bin_.swap(fresh);
+    QString recorded;
+    for (const QString& name : installed)
+        recorded = record(name);
+    qputenv("PATH", bin_.path().toUtf8());
+
+    shell::PlatformShell().OpenSiteExplorer(0, "https://example.org");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 10000);
+    QFile written(recorded);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), started + "\n1\nhttps://example.org\n");
 }
 
 QTEST_MAIN(DesktopShellTest)

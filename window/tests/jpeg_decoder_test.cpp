@@ -5,6 +5,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(JpegKind)
+Q_DECLARE_METATYPE(ByteOrder)
 Q_DECLARE_METATYPE(Scans)
 
 class JpegDecoderTest : public QObject {
@@ -17,6 +18,10 @@ private slots:
     void thePhotographIsDecodedSmall();
     void brokenFilesGiveNoPicture_data();
     void brokenFilesGiveNoPicture();
+    void turnsUprightAsTheCameraSays_data();
+    void turnsUprightAsTheCameraSays();
+    void unsoundExifLeavesThePictureAsStored_data();
+    void unsoundExifLeavesThePictureAsStored();
 };
 
 namespace {
@@ -35,6 +40,29 @@ bool near(QColor a, QColor b)
 QString describe(QColor c)
 {
     return QString("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// A sideways picture as a phone stores a portrait photo, with a colour in each
+// quarter, and its colours at the corners of what is shown.
+const QColor Green(40, 180, 60), White(235, 235, 235);
+const QSize Sideways(600, 400);
+enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+const QColor StoredCorner[] = {Red, Green, Blue, White};
+
+QByteArray sidewaysPhoto(const QByteArray& exif)
+{
+    const QImage picture = fourQuarters(Sideways, StoredCorner[TopLeft], StoredCorner[TopRight],
+                                        StoredCorner[BottomLeft], StoredCorner[BottomRight]);
+    return withApp1(makeJpeg(picture, JpegKind::Colour, Scans::Baseline), exif);
+}
+
+// The colours a little inside each corner of `image`, away from the blur at its edges.
+QList<QColor> cornersOf(const QImage& image)
+{
+    const int dx = image.width() / 8, dy = image.height() / 8;
+    const int right = image.width() - 1 - dx, bottom = image.height() - 1 - dy;
+    return {image.pixelColor(dx, dy), image.pixelColor(right, dy), image.pixelColor(dx, bottom),
+            image.pixelColor(right, bottom)};
 }
 
 QColor greyOf(QColor c)
@@ -135,6 +163,91 @@ void JpegDecoderTest::brokenFilesGiveNoPicture()
     QFETCH(QByteArray, bytes);
     QVERIFY(decodeJpeg(bytes).isNull());
     QVERIFY(decodeJpeg(bytes, QSize(137, 185)).isNull());
+}
+
+void JpegDecoderTest::turnsUprightAsTheCameraSays_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<ByteOrder>("order");
+    // Which stored corner shows at the top left, top right, bottom left, bottom right.
+    QTest::addColumn<QList<int>>("shown");
+
+    const auto I = ByteOrder::Intel, M = ByteOrder::Motorola;
+    QTest::newRow("1 as stored") << 1 << I << QList<int>{TopLeft, TopRight, BottomLeft, BottomRight};
+    QTest::newRow("2 mirrored") << 2 << I << QList<int>{TopRight, TopLeft, BottomRight, BottomLeft};
+    QTest::newRow("3 half a turn") << 3 << I << QList<int>{BottomRight, BottomLeft, TopRight, TopLeft};
+    QTest::newRow("4 upside down mirrored") << 4 << I << QList<int>{BottomLeft, BottomRight, TopLeft, TopRight};
+    QTest::newRow("5 transposed") << 5 << I << QList<int>{TopLeft, BottomLeft, TopRight, BottomRight};
+    QTest::newRow("6 a quarter clockwise") << 6 << I << QList<int>{BottomLeft, TopLeft, BottomRight, TopRight};
+    QTest::newRow("6 from a Motorola-order camera") << 6 << M
+                                                   << QList<int>{BottomLeft, TopLeft, BottomRight, TopRight};
+    QTest::newRow("7 transversed") << 7 << I << QList<int>{BottomRight, TopRight, BottomLeft, TopLeft};
+    QTest::newRow("8 a quarter anticlockwise") << 8 << M << QList<int>{TopRight, BottomRight, TopLeft, BottomLeft};
+}
+
+void JpegDecoderTest::turnsUprightAsTheCameraSays()
+{
+    QFETCH(int, orientation);
+    QFETCH(ByteOrder, order);
+    QFETCH(QList<int>, shown);
+
+    const QByteArray photo = sidewaysPhoto(exifBlock(orientation, order));
+    const bool swapped = orientation >= 5;
+    const QSize upright = swapped ? Sideways.transposed() : Sideways;
+    for (const QSize& box : {QSize(), QSize(137, 185)}) {
+        const QImage decoded = decodeJpeg(photo, box);
+        QVERIFY(!decoded.isNull());
+        // Upright in shape too, and decoded at the scale the upright picture needs.
+        QCOMPARE(decoded.width() < decoded.height(), upright.width() < upright.height());
+        const QSize fitted = upright.scaled(box.isEmpty() ? upright : box, Qt::KeepAspectRatio);
+        QVERIFY(decoded.width() >= fitted.width() && decoded.height() >= fitted.height());
+        QVERIFY2(box.isEmpty() || decoded.width() <= fitted.width() * 2, qPrintable(QString::number(decoded.width())));
+        const QList<QColor> corners = cornersOf(decoded);
+        for (int corner = 0; corner < 4; ++corner) {
+            const QColor expected = StoredCorner[shown[corner]];
+            QVERIFY2(near(corners[corner], expected),
+                     qPrintable(QString("corner %1 is %2, not %3").arg(corner).arg(describe(corners[corner]),
+                                                                                     describe(expected))));
+        }
+    }
+}
+
+void JpegDecoderTest::unsoundExifLeavesThePictureAsStored_data()
+{
+    QTest::addColumn<QByteArray>("exif");
+
+    const QByteArray sound = exifBlock(6);
+    QByteArray manyEntries = sound;
+    manyEntries[6 + 8] = char(0x88); // 5000 entries claimed in a block of one
+    manyEntries[6 + 9] = char(0x13);
+    QByteArray farDirectory = sound;
+    farDirectory[6 + 4] = char(0xf0); // the directory placed past the block's end
+    QByteArray wrongType = sound;
+    wrongType[6 + 12] = 4; // a LONG, not a SHORT
+    QByteArray oversized(65533, '\xff');
+    oversized.replace(0, sound.size(), sound);
+    oversized[6 + 8] = char(0xff); // the largest block there is, its count absurd
+    oversized[6 + 9] = char(0xff);
+
+    QTest::newRow("truncated") << sound.left(sound.size() - 10);
+    QTest::newRow("only the header") << sound.left(6);
+    QTest::newRow("entry count past the end") << manyEntries;
+    QTest::newRow("directory past the end") << farDirectory;
+    QTest::newRow("wrong type") << wrongType;
+    QTest::newRow("orientation 0") << exifBlock(0);
+    QTest::newRow("orientation 9") << exifBlock(9);
+    QTest::newRow("oversized") << oversized;
+    QTest::newRow("not EXIF") << QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41);
+}
+
+void JpegDecoderTest::unsoundExifLeavesThePictureAsStored()
+{
+    QFETCH(QByteArray, exif);
+    const QImage decoded = decodeJpeg(sidewaysPhoto(exif));
+    QCOMPARE(decoded.size(), Sideways);
+    const QList<QColor> corners = cornersOf(decoded);
+    for (int corner = 0; corner < 4; ++corner)
+        QVERIFY2(near(corners[corner], StoredCorner[corner]), qPrintable(describe(corners[corner])));
 }
 
 QTEST_GUILESS_MAIN(JpegDecoderTest)

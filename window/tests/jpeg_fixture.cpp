@@ -38,6 +38,52 @@ QImage twoHalves(QSize size, QColor left, QColor right)
     return picture;
 }
 
+QImage fourQuarters(QSize size, QColor topLeft, QColor topRight, QColor bottomLeft, QColor bottomRight)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    const int halfWidth = size.width() / 2, halfHeight = size.height() / 2;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool left = x < halfWidth, top = y < halfHeight;
+            picture.setPixelColor(x, y, top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight));
+        }
+    }
+    return picture;
+}
+
+QByteArray exifBlock(int orientation, ByteOrder order)
+{
+    const bool intel = order == ByteOrder::Intel;
+    QByteArray tiff;
+    auto put16 = [&tiff, intel](int v) {
+        const char low = char(v & 0xff), high = char((v >> 8) & 0xff);
+        tiff.append(intel ? low : high).append(intel ? high : low);
+    };
+    auto put32 = [&put16, intel](int v) {
+        put16(intel ? v & 0xffff : (v >> 16) & 0xffff);
+        put16(intel ? (v >> 16) & 0xffff : v & 0xffff);
+    };
+    tiff.append(intel ? "II" : "MM");
+    put16(42);
+    put32(8);       // the first directory right after the header
+    put16(1);       // one entry:
+    put16(0x0112);  //   Orientation,
+    put16(3);       //   a SHORT,
+    put32(1);       //   one of them,
+    put16(orientation);
+    put16(0);       //   padding the value to four bytes
+    put32(0);       // no next directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+QByteArray withApp1(const QByteArray& jpeg, const QByteArray& payload)
+{
+    const int length = static_cast<int>(payload.size()) + 2;
+    QByteArray marker("\xff\xe1", 2);
+    marker.append(char((length >> 8) & 0xff)).append(char(length & 0xff)).append(payload);
+    return jpeg.left(2) + marker + jpeg.mid(2);
+}
+
 QByteArray makeJpeg(const QImage& picture, JpegKind kind, Scans scans)
 {
     jpeg_compress_struct info{};

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 class TrainerPanelTest : public QObject {
     Q_OBJECT
@@ -28,6 +29,7 @@ private slots:
     void readyMadeBraceIsWhatTheBoxWouldDraw();
     void fieldsAreNamedForAssistiveTools();
     void toolkitTextsAreRussian();
+    void belongsToItsDesktopEntry();
 };
 
 void TrainerPanelTest::layout_data()
@@ -263,6 +265,15 @@ void TrainerPanelTest::fieldsAreNamedForAssistiveTools()
     FormFixture f(FirstExercise);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.child("Edit1"))->text(QAccessible::Name), QString("Х="));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.child("Edit2"))->text(QAccessible::Name), QString("Y="));
+}
+
+// The app id on Wayland is the desktop entry's name, and the caption is the
+// form's alone, with no application name put after it.
+void TrainerPanelTest::belongsToItsDesktopEntry()
+{
+    FormFixture f(FirstExercise);
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.example.Zarnivok"));
+    QCOMPARE(f.form->windowHandle()->title(), QString("Зарнивок"));
 }
 
 void TrainerPanelTest::toolkitTextsAreRussian()
