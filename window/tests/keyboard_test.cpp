@@ -44,10 +44,10 @@ void run(const FormFixture& f, const QList<Step>& steps)
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Key:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.key));
+            QTest::keyClick(f.form->focusWidget(), Qt::Key(step.key));
             break;
         case Step::Text:
-            QTest::keyClicks(QApplication::focusWidget(), step.text);
+            QTest::keyClicks(f.form->focusWidget(), step.text);
             break;
         case Step::Menu:
             f.clickMenu(step.text);
@@ -65,9 +65,11 @@ std::vector<int> twoExercises()
     return draws;
 }
 
-QString focusName()
+// The window's own focus, which holds even while another window of the
+// machine is active, as when tests run side by side under Wine.
+QString focusName(const FormFixture& f)
 {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    return f.form->focusWidget() ? f.form->focusWidget()->objectName() : QString();
 }
 
 } // namespace
@@ -117,8 +119,8 @@ void KeyboardTest::focusAndKeys()
     FormFixture f(twoExercises());
     f.child("Edit1")->setFocus();
     run(f, steps);
-    QCOMPARE(focusName(), focus);
-    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(focusName(f), focus);
+    QVERIFY(f.form->focusWidget()->isVisible());
     QCOMPARE(f.text("Edit1"), edit1);
     QCOMPARE(f.text("Label3"), score);
     QCOMPARE(f.shell.requests.size(), siteRequests);
@@ -141,7 +143,7 @@ void KeyboardTest::enterPressesTheFocusedButton()
 
     QTest::keyClick(f.child("Button1"), Qt::Key(key), modifiers); // «Проверить»
     QCOMPARE(f.text("Label3"), QString("1 из 1"));
-    QCOMPARE(focusName(), QString("Button2"));
+    QCOMPARE(focusName(f), QString("Button2"));
 
     QTest::keyClick(f.child("Button2"), Qt::Key(key), modifiers); // «Ещё»
     QCOMPARE(f.text("Edit1"), QString());
@@ -190,7 +192,7 @@ void KeyboardTest::menuFromTheKeyboard()
     QTest::keyClick(bar, Qt::Key_Return);
     QCoreApplication::processEvents();
     QVERIFY(f.child("Panel4")->isVisible());
-    QCOMPARE(focusName(), QString("Memo4"));
+    QCOMPARE(focusName(f), QString("Memo4"));
 }
 
 void KeyboardTest::assistiveNames_data()
@@ -235,7 +237,7 @@ void KeyboardTest::verdictIsToldWithTheNextButton()
     f.type("Edit1", "2");
     f.type("Edit2", "4");
     f.click("Button1");
-    QCOMPARE(focusName(), QString("Button2"));
+    QCOMPARE(focusName(f), QString("Button2"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.child("Button2"))->text(QAccessible::Description),
              f.text("Memo1") + " " + f.text("Label3"));
     QVERIFY(f.text("Label3").endsWith("1 из 1"));
