@@ -43,9 +43,17 @@ jobs=$(nproc)
 step "fetching the source packages"
 apt_dir=$work/apt
 mkdir -p "$apt_dir/lists/partial"
-sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.sources" 2>/dev/null \
-    || fail "reading /etc/apt/sources.list.d/debian.sources"
-apt_private=(-o Dir::Etc::SourceList="$apt_dir/sources.sources" -o Dir::Etc::SourceParts=/nonexistent
+# The machine's sources as deb-src: in deb822 form (Debian 12's images) or as
+# one-line entries (its installer).
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sources=$apt_dir/sources.sources
+    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
+else
+    sources=$apt_dir/sources.list
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list >"$sources" 2>/dev/null || true
+fi
+[ -s "$sources" ] || fail "finding the machine's Debian sources in /etc/apt"
+apt_private=(-o Dir::Etc::SourceList="$sources" -o Dir::Etc::SourceParts=/nonexistent
              -o Dir::State::Lists="$apt_dir/lists" -o APT::Sandbox::User=root)
 apt-get "${apt_private[@]}" -qq update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get update of the source lists"; }
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only qt6-base libjpeg-turbo) >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get source"; }
