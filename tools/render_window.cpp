@@ -80,5 +80,6 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    QCoreApplication::processEvents(); // the window as it settles, once the events in hand are done
     return shown.form.grab().save(args[0]) ? 0 : 1;
 }

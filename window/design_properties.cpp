@@ -108,10 +108,16 @@ void applyDesignProperties(QWidget* widget)
 
 void applyDesignPropertiesBelow(QWidget* root)
 {
-    // Inner widgets first, so that a parent's new font is not first laid out
-    // in boxes that are about to take a font of their own.
-    const QList<QWidget*> below = root->findChildren<QWidget*>();
-    for (auto widget = below.rbegin(); widget != below.rend(); ++widget)
-        applyDesignProperties(*widget);
-    applyDesignProperties(root);
+    // Fonts first, inner widgets before their parents, so that a parent's new
+    // font is not laid out in boxes about to take their own; texts last, so
+    // that each is laid out once, in its own font.
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    std::reverse(widgets.begin(), widgets.end());
+    widgets.append(root);
+    for (QWidget* widget : widgets)
+        applyFont(widget);
+    for (QWidget* widget : widgets) {
+        applyColours(widget);
+        applyText(widget);
+    }
 }
