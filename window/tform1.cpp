@@ -9,9 +9,19 @@
 #include "site_settings.h"
 #include "ui_tform1.h"
 
+#include <QLineEdit>
 #include <QWindow>
 
 namespace {
+
+// An empty field is left alone: clearing it would still report a caret move
+// to assistive tools, which a screen reader that is behind may take, once the
+// field has the focus, for the focus move itself, and then say nothing.
+void Clear(QLineEdit* field)
+{
+    if (!field->text().isEmpty())
+        field->clear();
+}
 
 void SetAutoSizedText(QLabel* label, const std::string& text)
 {
@@ -77,8 +87,8 @@ void TForm1::Button2Click()
     // anything there changes and before «Ещё» is disabled, so that it never
     // passes through another button and a screen reader follows it.
     ui->Edit1->setFocus();
-    ui->Edit1->clear();
-    ui->Edit2->clear();
+    Clear(ui->Edit1);
+    Clear(ui->Edit2);
     const trainer::EquationTexts texts = trainer::NewExercise(state_, random_);
     ShowEquations(texts.Equation1Text, texts.Equation2Text);
     ui->Button1->setEnabled(true);

@@ -67,6 +67,7 @@ expect() { # pattern what
         if [ -n "$n" ]; then
             said_lines=$((said_lines + n))
             echo "$2: $(spoken | sed -n "${said_lines}p")"
+            sleep 0.5 # a person's pace: Orca catches up before the next key
             return 0
         fi
         sleep 0.1
