@@ -39,7 +39,7 @@ private:
 
 QString DesktopShellTest::record(const QString& name)
 {
-    const QString record = bin_.filePath("arguments");
+    QString record = bin_.filePath("arguments");
     QFile program(bin_.filePath(name));
     if (!program.open(QIODevice::WriteOnly))
         return {};
