@@ -13,6 +13,14 @@
 
 namespace {
 
+// A design property of the widget, if the form gave it one. Only the names the
+// widget has are asked for: a name it lacks is first sought among all the
+// properties of its classes, which adds up over every widget of a panel.
+QVariant designProperty(const QWidget* widget, const char* name)
+{
+    return widget->dynamicPropertyNames().contains(name) ? widget->property(name) : QVariant();
+}
+
 // The family itself where the machine has it, else the first of its
 // substitutes that it has: asking the toolkit for a missing family first would
 // make it look up fallbacks for both. Asking the font database is dear, so
@@ -37,19 +45,19 @@ QString installedFamily(const QString& family)
 // with one.
 const QWidget* familyDeclarer(const QWidget* widget)
 {
-    while (widget && !widget->property("fontFamily").isValid())
+    while (widget && !designProperty(widget, "fontFamily").isValid())
         widget = widget->parentWidget();
     return widget;
 }
 
 void applyFont(QWidget* widget)
 {
-    const QVariant pixels = widget->property("fontPixels");
+    const QVariant pixels = designProperty(widget, "fontPixels");
     if (!pixels.isValid())
         return;
     QFont font = widget->font();
     if (const QWidget* declarer = familyDeclarer(widget))
-        font.setFamilies({installedFamily(declarer->property("fontFamily").toString())});
+        font.setFamilies({installedFamily(designProperty(declarer, "fontFamily").toString())});
     font.setPixelSize(pixels.toInt());
     widget->setFont(font);
 }
@@ -69,9 +77,9 @@ bool takeRole(QPalette& palette, QPalette::ColorRole target, const QVariant& sou
 void applyColours(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    bool changed = takeRole(palette, QPalette::Base, widget->property("baseRole"));
-    changed |= takeRole(palette, QPalette::Window, widget->property("windowRole"));
-    if (const QVariant text = widget->property("textColour"); text.isValid()) {
+    bool changed = takeRole(palette, QPalette::Base, designProperty(widget, "baseRole"));
+    changed |= takeRole(palette, QPalette::Window, designProperty(widget, "windowRole"));
+    if (const QVariant text = designProperty(widget, "textColour"); text.isValid()) {
         palette.setColor(QPalette::Text, text.value<QColor>());
         changed = true;
     }
@@ -89,7 +97,7 @@ void applyColours(QWidget* widget)
 
 void applyText(QWidget* widget)
 {
-    const QVariant text = widget->property("plainTextWhenShown");
+    const QVariant text = designProperty(widget, "plainTextWhenShown");
     // Straight into the document: the box's own setPlainText also selects
     // all and resets the character format, which a new box does not need,
     // at nearly ten times the cost.
