@@ -107,13 +107,6 @@ void applyText(QWidget* widget)
 
 } // namespace
 
-void applyDesignProperties(QWidget* widget)
-{
-    applyFont(widget);
-    applyColours(widget);
-    applyText(widget);
-}
-
 void applyDesignPropertiesBelow(QWidget* root)
 {
     // Fonts first, inner widgets before their parents, so that a parent's new

@@ -10,7 +10,5 @@ class QWidget;
 //   windowRole          the same for a widget's window colour: a box's frame and margin
 //   textColour          a box's text colour
 //   plainTextWhenShown  a box's text, set when its panel is first shown
-void applyDesignProperties(QWidget* widget);
-
-// The same for `root` and every widget under it.
+// for `root` and every widget under it.
 void applyDesignPropertiesBelow(QWidget* root);
