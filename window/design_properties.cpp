@@ -6,20 +6,34 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMetaEnum>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
 
-// A design property of the widget, if the form gave it one. Only the names the
-// widget has are asked for: a name it lacks is first sought among all the
-// properties of its classes, which adds up over every widget of a panel.
-QVariant designProperty(const QWidget* widget, const char* name)
+// The design properties the form gave one widget. Only the names the widget
+// has are asked for: a name it lacks is first sought among all the properties
+// of its classes, which adds up over every widget of a panel.
+class DesignProperties
 {
-    return widget->dynamicPropertyNames().contains(name) ? widget->property(name) : QVariant();
-}
+public:
+    explicit DesignProperties(const QWidget* widget) : widget_(widget), names_(widget->dynamicPropertyNames()) {}
+
+    bool any() const { return !names_.isEmpty(); }
+    QVariant operator[](const char* name) const
+    {
+        return names_.contains(name) ? widget_->property(name) : QVariant();
+    }
+
+private:
+    const QWidget* widget_;
+    QList<QByteArray> names_;
+};
 
 // The family itself where the machine has it, else the first of its
 // substitutes that it has: asking the toolkit for a missing family first would
@@ -41,84 +55,137 @@ QString installedFamily(const QString& family)
     return resolved;
 }
 
-// The widget whose fontFamily `widget` takes: itself or its nearest ancestor
-// with one.
-const QWidget* familyDeclarer(const QWidget* widget)
+// The fontFamily `widget` takes: its own or its nearest ancestor's.
+QVariant declaredFamily(const QWidget* widget)
 {
-    while (widget && !designProperty(widget, "fontFamily").isValid())
-        widget = widget->parentWidget();
-    return widget;
+    for (; widget; widget = widget->parentWidget()) {
+        if (QVariant family = DesignProperties(widget)["fontFamily"]; family.isValid())
+            return family;
+    }
+    return {};
 }
 
-void applyFont(QWidget* widget)
+void applyFont(QWidget* widget, const DesignProperties& properties)
 {
-    const QVariant pixels = designProperty(widget, "fontPixels");
+    const QVariant pixels = properties["fontPixels"];
     if (!pixels.isValid())
         return;
     QFont font = widget->font();
-    if (const QWidget* declarer = familyDeclarer(widget))
-        font.setFamilies({installedFamily(designProperty(declarer, "fontFamily").toString())});
+    if (const QVariant family = declaredFamily(widget); family.isValid())
+        font.setFamilies({installedFamily(family.toString())});
     font.setPixelSize(pixels.toInt());
     widget->setFont(font);
 }
 
-// A colour role of the palette named by a dynamic property, as `Button`.
-bool takeRole(QPalette& palette, QPalette::ColorRole target, const QVariant& source)
+// The colour role a dynamic property names, as `Button`; NoRole without one.
+QPalette::ColorRole namedRole(const QVariant& name)
 {
-    if (!source.isValid())
-        return false;
-    const int role = QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(source.toByteArray().constData());
-    if (role < 0)
-        return false;
-    palette.setBrush(target, palette.brush(static_cast<QPalette::ColorRole>(role)));
-    return true;
+    if (!name.isValid())
+        return QPalette::NoRole;
+    const int role = QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(name.toByteArray().constData());
+    return role < 0 ? QPalette::NoRole : static_cast<QPalette::ColorRole>(role);
 }
 
-void applyColours(QWidget* widget)
+// Fills a box with its background role behind its frame, as a style sheet's
+// background would. The box, unlike one that fills itself automatically, is
+// not opaque to the toolkit: the widgets around it repaint in whole
+// rectangles rather than clipping themselves around it.
+class BoxFill : public QObject
 {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* box = static_cast<QWidget*>(watched);
+            QPainter(box).fillRect(static_cast<QPaintEvent*>(event)->rect(), box->palette().brush(box->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+// A box with a background role of its own paints it as one piece, its
+// viewport left clear; its palette, shared with its scroll bars, stays as
+// it is.
+void fillBox(QWidget* widget, QPalette::ColorRole role)
+{
+    auto* box = qobject_cast<QAbstractScrollArea*>(widget);
+    if (!box || role == QPalette::NoRole)
+        return;
+    box->viewport()->setAutoFillBackground(false);
+    box->setBackgroundRole(role);
+    box->installEventFilter(new BoxFill(box));
+}
+
+void applyColours(QWidget* widget, const DesignProperties& properties)
+{
+    fillBox(widget, namedRole(properties["baseRole"]));
     QPalette palette = widget->palette();
-    bool changed = takeRole(palette, QPalette::Base, designProperty(widget, "baseRole"));
-    changed |= takeRole(palette, QPalette::Window, designProperty(widget, "windowRole"));
-    if (const QVariant text = designProperty(widget, "textColour"); text.isValid()) {
+    bool changed = false;
+    if (const QPalette::ColorRole window = namedRole(properties["windowRole"]); window != QPalette::NoRole) {
+        palette.setBrush(QPalette::Window, palette.brush(window));
+        changed = true;
+    }
+    if (const QVariant text = properties["textColour"]; text.isValid()) {
         palette.setColor(QPalette::Text, text.value<QColor>());
         changed = true;
     }
     if (!changed)
         return;
-    // A box's scroll bars keep the palette they had.
-    QPalette plain = widget->palette();
-    plain.setResolveMask(~QPalette::ResolveMask(0));
-    widget->setPalette(palette);
+    // A box's scroll bars keep the palette they had; set first, the box's
+    // own palette passes them by.
     if (auto* box = qobject_cast<QAbstractScrollArea*>(widget)) {
+        QPalette plain = widget->palette();
+        plain.setResolveMask(~QPalette::ResolveMask(0));
         box->verticalScrollBar()->setPalette(plain);
         box->horizontalScrollBar()->setPalette(plain);
     }
+    widget->setPalette(palette);
 }
 
-void applyText(QWidget* widget)
+// A new box's text, straight into its document: the box's own setPlainText
+// also selects all and resets the character format, and the document's own
+// first clears what a new document does not hold. As there, the text is not
+// something to undo.
+void fillNewDocument(QTextDocument* document, const QString& text)
 {
-    const QVariant text = designProperty(widget, "plainTextWhenShown");
-    // Straight into the document: the box's own setPlainText also selects
-    // all and resets the character format, which a new box does not need,
-    // at nearly ten times the cost.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+}
+
+void applyText(QWidget* widget, const DesignProperties& properties)
+{
+    const QVariant text = properties["plainTextWhenShown"];
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && text.isValid())
-        box->document()->setPlainText(text.toString());
+        fillNewDocument(box->document(), text.toString());
 }
 
 } // namespace
 
 void applyDesignPropertiesBelow(QWidget* root)
 {
-    // Fonts first, inner widgets before their parents, so that a parent's new
-    // font is not laid out in boxes about to take their own; texts last, so
-    // that each is laid out once, in its own font.
+    // Only the widgets the form gave design properties; fonts first, inner
+    // widgets before their parents, so that a parent's new font is not laid
+    // out in boxes about to take their own; texts last, so that each is laid
+    // out once, in its own font.
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     std::reverse(widgets.begin(), widgets.end());
     widgets.append(root);
-    for (QWidget* widget : widgets)
-        applyFont(widget);
+    QList<std::pair<QWidget*, DesignProperties>> declared;
     for (QWidget* widget : widgets) {
-        applyColours(widget);
-        applyText(widget);
+        if (DesignProperties properties(widget); properties.any())
+            declared.append({widget, properties});
+    }
+    for (const auto& [widget, properties] : declared)
+        applyFont(widget, properties);
+    for (const auto& [widget, properties] : declared) {
+        applyColours(widget, properties);
+        applyText(widget, properties);
     }
 }

@@ -82,8 +82,15 @@ void PictureBox::decodeJpegSource()
         return;
     jpegDecoded_ = true;
     QFile file(jpegSource_);
-    if (file.open(QIODevice::ReadOnly))
-        setPicture(decodeJpeg(file.readAll(), (QSizeF(size()) * devicePixelRatioF()).toSize()));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // Read in place where the file can be mapped (a resource of the program
+    // or a file on disk), sparing a copy of the whole photograph.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView data = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
+    setPicture(decodeJpeg(data, (QSizeF(this->size()) * devicePixelRatioF()).toSize()));
 }
 
 QRect PictureBox::pictureRect() const
