@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTextBlock>
@@ -27,6 +28,8 @@ private slots:
     void greetingTexts_data();
     void greetingTexts();
     void greetingIsYellowOnBlack();
+    void boxBackgrounds_data();
+    void boxBackgrounds();
     void contextMenusKeepTheMenuFont();
     void photographIsDecodedWhenFirstShown();
     void siteRequests_data();
@@ -219,6 +222,49 @@ void AboutPanelTest::greetingIsYellowOnBlack()
     const int pixels = shot.width() * shot.height();
     QVERIFY2(black > pixels / 2, qPrintable(QString::number(black)));
     QVERIFY2(yellow > pixels / 50, qPrintable(QString::number(yellow)));
+}
+
+void AboutPanelTest::boxBackgrounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onAboutPanel");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("Memo1") << "Memo1" << false << int(QPalette::Button);
+    QTest::newRow("Memo4") << "Memo4" << true << int(QPalette::WindowText);
+    QTest::newRow("Memo2") << "Memo2" << true << int(QPalette::Button);
+}
+
+// A box's background is its own colour right to its frame, under its text,
+// whatever the window's, the button's and the base colour of the platform: a
+// palette that tells the three apart shows a box that paints the wrong one,
+// or none, letting the panel show through.
+void AboutPanelTest::boxBackgrounds()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onAboutPanel);
+    QFETCH(int, role);
+
+    const QPalette platform = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(platform); });
+    QPalette palette = platform;
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::Base, QColor(250, 250, 200));
+    palette.setColor(QPalette::Button, QColor(230, 200, 200));
+    QApplication::setPalette(palette);
+
+    FormFixture f(FirstExercise);
+    if (onAboutPanel)
+        f.clickMenu("N2");
+    auto* box = f.child<QPlainTextEdit>(name.toLatin1().constData());
+    const QImage shot = box->grab().toImage();
+    // In the document's margin, where no text is drawn, at the top and the
+    // bottom of the box.
+    const QRect viewport = box->viewport()->geometry();
+    for (const QPoint at : {viewport.topLeft(), viewport.bottomLeft()}) {
+        const QPoint pixel = (QPointF(at) * shot.devicePixelRatio()).toPoint();
+        QCOMPARE(shot.pixelColor(pixel), palette.color(QPalette::ColorRole(role)));
+    }
 }
 
 // The boxes' large fonts are theirs alone: a box's or field's context menu
