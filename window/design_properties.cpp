@@ -86,37 +86,43 @@ QPalette::ColorRole namedRole(const QVariant& name)
     return role < 0 ? QPalette::NoRole : static_cast<QPalette::ColorRole>(role);
 }
 
-// Fills a box with its background role behind its frame, as a style sheet's
-// background would. The box, unlike one that fills itself automatically, is
-// not opaque to the toolkit: the widgets around it repaint in whole
-// rectangles rather than clipping themselves around it.
-class BoxFill : public QObject
+// Fills a widget with a colour role of its palette before it paints, as a
+// style sheet's background would. The widget, unlike one that fills itself
+// automatically, is not opaque to the toolkit: the widgets around it repaint
+// in whole rectangles rather than clipping themselves around it.
+class RoleFill : public QObject
 {
 public:
-    using QObject::QObject;
+    RoleFill(QPalette::ColorRole role, QWidget* widget) : QObject(widget), role_(role)
+    {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            auto* box = static_cast<QWidget*>(watched);
-            QPainter(box).fillRect(static_cast<QPaintEvent*>(event)->rect(), box->palette().brush(box->backgroundRole()));
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter(widget).fillRect(static_cast<QPaintEvent*>(event)->rect(), widget->palette().brush(role_));
         }
         return false;
     }
+
+private:
+    QPalette::ColorRole role_;
 };
 
-// A box with a background role of its own paints it as one piece, its
-// viewport left clear; its palette, shared with its scroll bars, stays as
-// it is.
+// A box with a background role of its own fills the whole box with it, behind
+// its frame, and its viewport over whatever the style draws inside the frame;
+// its palette, shared with its scroll bars, stays as it is.
 void fillBox(QWidget* widget, QPalette::ColorRole role)
 {
     auto* box = qobject_cast<QAbstractScrollArea*>(widget);
     if (!box || role == QPalette::NoRole)
         return;
     box->viewport()->setAutoFillBackground(false);
-    box->setBackgroundRole(role);
-    box->installEventFilter(new BoxFill(box));
+    new RoleFill(role, box);
+    new RoleFill(role, box->viewport());
 }
 
 void applyColours(QWidget* widget, const DesignProperties& properties)
